@@ -59,6 +59,8 @@ class Form1 {
   void 音響(const std::string& IN_音);
   void クリア後進行();
   void 他ラウンド_Click(int IN_ラウンド);
+  void 描画_人物(int 絵種類);  // the figure beside the board, at cell (12, 3)
+  void 拒否(const std::string& 案内, const std::string& 題名);  // "禁止", CHUI, box, WIN
 
   Platform& 画面;
 };
