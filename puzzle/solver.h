@@ -1,0 +1,31 @@
+// Shortest solutions, by a breadth-first search over the positions that the
+// move rules reach from a start position.
+#pragma once
+
+#include <vector>
+
+#include "puzzle/board.h"
+
+struct 手 {
+  int 駒;
+  int 元X;
+  int 元Y;
+  int 先X;
+  int 先Y;
+};
+
+struct 解答 {
+  int 最小手数;          // -1 when OU can never reach the goal
+  std::vector<手> 手順;  // one shortest solution, in playing order
+  long long 局面数;      // distinct positions reachable from the start, the start included
+};
+
+// Solves round IN_ラウンド (1 to 7) from its starting position. Any other
+// number gives {-1, {}, 0}.
+解答 ラウンド解答(int IN_ラウンド);
+
+// Solves the position on 盤. Pieces move within its region (有効桝) only;
+// anything outside the region stays where it is. A region of more than 32
+// cells, or a region cell holding a code that is no piece, is not searched
+// and gives {-1, {}, 0}.
+解答 盤解答(const 盤データ& 盤);
