@@ -1,0 +1,177 @@
+#include "shell/qt/window.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+
+#include "game/form1.h"
+#include "shell/qt/menubar.h"
+#include "shell/qt/twips.h"
+
+CanvasView::CanvasView(Canvas& canvas, GameWindow& owner) : canvas_(canvas), owner_(owner) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setFocusPolicy(Qt::NoFocus);
+}
+
+void CanvasView::paintEvent(QPaintEvent* event) {
+  // Whole pixels only: at a device pixel ratio of 2 each canvas pixel
+  // becomes a crisp 2 x 2 block.
+  QPainter p(this);
+  p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  const QRect area = event->rect();
+  p.drawImage(area, canvas_.image, area);
+  const QColor fill(canvas_.fill.r, canvas_.fill.g, canvas_.fill.b);
+  if (width() > canvas_.image.width()) {
+    p.fillRect(QRect(canvas_.image.width(), 0, width() - canvas_.image.width(), height()), fill);
+  }
+  if (height() > canvas_.image.height()) {
+    p.fillRect(QRect(0, canvas_.image.height(), width(), height() - canvas_.image.height()), fill);
+  }
+}
+
+void CanvasView::mousePressEvent(QMouseEvent* event) {
+  const int button = form_button(event->button());
+  if (button == 0) return;
+  const QPointF at = event->position();
+  owner_.deliver_mouse(button, form_shift(event->modifiers()),
+                       static_cast<float>(at.x() * kTwipsPerPixel),
+                       static_cast<float>(at.y() * kTwipsPerPixel));
+}
+
+void CanvasView::resizeEvent(QResizeEvent*) {
+  canvas_cover(canvas_, width(), height());
+}
+
+int form_button(Qt::MouseButton button) {
+  switch (button) {
+    case Qt::LeftButton:
+      return 左ボタン;
+    case Qt::RightButton:
+      return 右ボタン;
+    case Qt::MiddleButton:
+      return 中ボタン;
+    default:
+      return 0;
+  }
+}
+
+int form_shift(Qt::KeyboardModifiers modifiers) {
+  return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
+         (modifiers & Qt::AltModifier ? 4 : 0);
+}
+
+GameWindow::GameWindow(Canvas& canvas) {
+  setWindowTitle(QStringLiteral("KOMAYUKI"));
+  menuBar()->setNativeMenuBar(false);
+  build_menu(*menuBar(), actions);
+  for (int item = 1; item <= メニュー項目数; ++item) {
+    QAction* action = actions[item];
+    if (action == nullptr || action->menu() != nullptr) continue;
+    QObject::connect(action, &QAction::triggered, this, [this, item]() { deliver_menu(item); });
+  }
+  view = new CanvasView(canvas, *this);
+  setCentralWidget(view);
+}
+
+void GameWindow::deliver_mouse(int button, int shift, float x, float y) {
+  PendingInput input;
+  input.button = button;
+  input.shift = shift;
+  input.x = x;
+  input.y = y;
+  run(input);
+}
+
+void GameWindow::deliver_menu(int item) {
+  // A checkable action unchecks itself when clicked; the mark stays.
+  if (item >= 1 && item <= メニュー項目数 && checked[item]) actions[item]->setChecked(true);
+  PendingInput input;
+  input.menu_item = item;
+  run(input);
+}
+
+void GameWindow::run(const PendingInput& input) {
+  if (ended || form == nullptr) return;
+  if (busy) {
+    // Only a nested event loop can get here; the input waits its turn.
+    if (pending_count < static_cast<int>(std::size(pending))) pending[pending_count++] = input;
+    return;
+  }
+  busy = 1;
+  PendingInput next = input;
+  for (;;) {
+    if (next.menu_item != 0) {
+      form->メニュー_Click(next.menu_item);
+    } else {
+      form->Form_MouseDown(next.button, next.shift, next.x, next.y);
+    }
+    if (ended || pending_count == 0) break;
+    next = pending[0];
+    for (int i = 1; i < pending_count; ++i)
+      pending[i - 1] = pending[i];
+    --pending_count;
+  }
+  pending_count = 0;
+  busy = 0;
+}
+
+void GameWindow::set_check(int item) {
+  if (item < 1 || item > メニュー項目数 || actions[item] == nullptr) return;
+  checked[item] = 1;
+  actions[item]->setCheckable(true);
+  actions[item]->setChecked(true);
+}
+
+void GameWindow::end_program() {
+  if (ended) return;
+  ended = 1;
+  hide();
+  QCoreApplication::exit(0);
+}
+
+void GameWindow::closeEvent(QCloseEvent* event) {
+  event->accept();
+  end_program();
+}
+
+QMargins GameWindow::frame() const {
+  const QRect outer = frameGeometry();
+  const QRect inner = geometry();
+  return QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                  outer.right() - inner.right(), outer.bottom() - inner.bottom());
+}
+
+void GameWindow::place() {
+  if (!placed) return;
+  const QMargins f = frame();
+  applied_frame = f;
+  const int width = std::max(to_px(wanted.width) - f.left() - f.right(), 1);
+  const int height = std::max(to_px(wanted.height) - f.top() - f.bottom(), 1);
+  setFixedSize(width, height);
+  setGeometry(to_px(wanted.left) + f.left(), to_px(wanted.top) + f.top(), width, height);
+}
+
+bool GameWindow::event(QEvent* event) {
+  const bool handled = QMainWindow::event(event);
+  switch (event->type()) {
+    case QEvent::Show:
+      // The window manager's frame arrives some time after mapping; look
+      // again a few times until it is known.
+      for (int ms : {50, 200, 500, 1500}) {
+        QTimer::singleShot(ms, this, [this]() {
+          if (placed && !ended && frame() != applied_frame) place();
+        });
+      }
+      [[fallthrough]];
+    case QEvent::Move:
+    case QEvent::Resize:
+      if (placed && !ended && isVisible() && frame() != applied_frame) place();
+      break;
+    default:
+      break;
+  }
+  return handled;
+}

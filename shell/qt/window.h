@@ -1,0 +1,80 @@
+// The game's one window: the menu bar from the shell's menu table above the
+// canvas view. It turns Qt's events into calls of Form1's handlers, one at
+// a time, and keeps the outer window where the game placed it.
+#pragma once
+
+#include <QMainWindow>
+#include <QMargins>
+#include <QWidget>
+
+#include "shell/menu.h"
+#include "shell/platform.h"
+#include "shell/qt/canvas.h"
+
+class Form1;
+class GameWindow;
+
+// Shows the canvas image and hands mouse presses to the window.
+class CanvasView : public QWidget {
+ public:
+  CanvasView(Canvas& canvas, GameWindow& owner);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  Canvas& canvas_;
+  GameWindow& owner_;
+};
+
+// One input event waiting for the handler before it to return.
+struct PendingInput {
+  int menu_item = 0;  // 0: a mouse press
+  int button = 0;
+  int shift = 0;
+  float x = 0;
+  float y = 0;
+};
+
+class GameWindow : public QMainWindow {
+ public:
+  explicit GameWindow(Canvas& canvas);
+
+  CanvasView* view = nullptr;
+  QAction* actions[メニュー項目数 + 1] = {};  // by item id
+  int checked[メニュー項目数 + 1] = {};       // 1 once the game has set the mark
+  Form1* form = nullptr;
+  int busy = 0;   // 1 while one of Form1's handlers runs
+  int ended = 0;  // 1 once the program is ending
+  PendingInput pending[16];
+  int pending_count = 0;
+
+  // The outer rectangle the game asked for, in twips, and whether it has
+  // asked at all.
+  WindowRect wanted;
+  int placed = 0;
+  QMargins applied_frame;  // the frame that the last placement allowed for
+
+  void deliver_mouse(int button, int shift, float x, float y);
+  void deliver_menu(int item);
+  void set_check(int item);
+  void end_program();
+
+  // Puts the outer window at `wanted`, allowing for the frame as far as it
+  // is known; again whenever the window manager's frame turns out different.
+  void place();
+  QMargins frame() const;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool event(QEvent* event) override;
+
+ private:
+  void run(const PendingInput& input);
+};
+
+// Mouse button and shift state as Form1 expects them.
+int form_button(Qt::MouseButton button);
+int form_shift(Qt::KeyboardModifiers modifiers);
