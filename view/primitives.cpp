@@ -10,68 +10,34 @@
 
 namespace {
 
-// The picture of a piece code or fade code; 0 when the code has none.
-int 駒の絵(int 駒種類, pic::Id& 絵) {
-  switch (駒種類) {
-    case HU:
-      絵 = pic::SITA_HU;
-      return 1;
-    case KYOU:
-      絵 = pic::SITA_KYOU;
-      return 1;
-    case KEI:
-      絵 = pic::SITA_KEI;
-      return 1;
-    case GIN:
-      絵 = pic::SITA_GIN;
-      return 1;
-    case KIN:
-      絵 = pic::SITA_KIN;
-      return 1;
-    case KAKU:
-      絵 = pic::SITA_KAKU;
-      return 1;
-    case SYA:
-      絵 = pic::SITA_SYA;
-      return 1;
-    case OU:
-      絵 = pic::SITA_OU;
-      return 1;
-    case KIE1:
-      絵 = pic::KIE1;
-      return 1;
-    case KIE2:
-      絵 = pic::KIE2;
-      return 1;
-    default:
-      return 0;
-  }
-}
+struct 絵の対応 {
+  int 種類;
+  pic::Id 絵;
+};
 
-// The picture of a figure kind; 0 when the kind has none.
-int 人物の絵(int 絵種類, pic::Id& 絵) {
-  switch (絵種類) {
-    case WIN:
-      絵 = pic::WIN;
+// Piece codes and fade codes with their pictures.
+constexpr 絵の対応 kPieces[] = {
+    {HU, pic::SITA_HU},   {KYOU, pic::SITA_KYOU}, {KEI, pic::SITA_KEI}, {GIN, pic::SITA_GIN},
+    {KIN, pic::SITA_KIN}, {KAKU, pic::SITA_KAKU}, {SYA, pic::SITA_SYA}, {OU, pic::SITA_OU},
+    {KIE1, pic::KIE1},    {KIE2, pic::KIE2},
+};
+
+// Figure kinds with their pictures.
+constexpr 絵の対応 kFigures[] = {
+    {WIN, pic::WIN},   {LOSE, pic::LOSE}, {VIC, pic::VIC},
+    {CHUI, pic::CHUI}, {OH, pic::OH},     {GATTU, pic::GATTU},
+};
+
+// The picture that 種類 selects in a table; 0 when it selects none.
+template <int N>
+int 絵を引く(const 絵の対応 (&表)[N], int 種類, pic::Id& 絵) {
+  for (const 絵の対応& 行 : 表) {
+    if (行.種類 == 種類) {
+      絵 = 行.絵;
       return 1;
-    case LOSE:
-      絵 = pic::LOSE;
-      return 1;
-    case VIC:
-      絵 = pic::VIC;
-      return 1;
-    case CHUI:
-      絵 = pic::CHUI;
-      return 1;
-    case OH:
-      絵 = pic::OH;
-      return 1;
-    case GATTU:
-      絵 = pic::GATTU;
-      return 1;
-    default:
-      return 0;
+    }
   }
+  return 0;
 }
 
 // A number as it prints: decimal, a blank where a plus sign would stand.
@@ -103,13 +69,13 @@ void 描画_桝(Platform& 画面, int 桝種類, double 座標X, double 座標Y)
 
 void 描画_絵(Platform& 画面, int 絵種類, double 座標X, double 座標Y) {
   pic::Id 絵 = pic::COUNT;
-  if (人物の絵(絵種類, 絵) == 0) return;
+  if (絵を引く(kFigures, 絵種類, 絵) == 0) return;
   画面.paint_picture(絵, 画面X(座標X), 画面Y(座標Y));
 }
 
 void 描画_駒(Platform& 画面, int 駒種類, double 座標X, double 座標Y) {
   pic::Id 絵 = pic::COUNT;
-  if (駒の絵(駒種類, 絵) == 1) 画面.paint_picture(絵, 画面X(座標X), 画面Y(座標Y));
+  if (絵を引く(kPieces, 駒種類, 絵) == 1) 画面.paint_picture(絵, 画面X(座標X), 画面Y(座標Y));
   描画_桝輪郭(画面, 盤色, 座標X, 座標Y);
 }
 

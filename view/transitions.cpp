@@ -24,12 +24,12 @@ void 空き桝へ(Platform& 画面, const 盤データ& 盤, int 桝種類) {
   画面.refresh();
 }
 
-// Paints 駒種類 on every occupied cell (0: the cell's own piece), then
-// refreshes.
-void 駒の桝へ(Platform& 画面, const 盤データ& 盤, int 駒種類) {
+// Paints the fade frame 消え絵 on every occupied cell, or the cell's own
+// piece when 自駒 is 1, then refreshes.
+void 駒の桝へ(Platform& 画面, const 盤データ& 盤, int 消え絵, int 自駒) {
   for (int c = 1; c <= 9; c++) {
     for (int r = 1; r <= 9; r++) {
-      if (盤.盤面[c][r] != KARA) 描画_駒(画面, 駒種類 == KARA ? 盤.盤面[c][r] : 駒種類, c, r);
+      if (盤.盤面[c][r] != KARA) 描画_駒(画面, 自駒 == 1 ? 盤.盤面[c][r] : 消え絵, c, r);
     }
   }
   画面.refresh();
@@ -38,9 +38,9 @@ void 駒の桝へ(Platform& 画面, const 盤データ& 盤, int 駒種類) {
 }  // namespace
 
 void 出現_全駒(Platform& 画面, const 盤データ& 盤, int IN_状態) {
-  if (IN_状態 == 1) 駒の桝へ(画面, 盤, KIE2);
-  if (IN_状態 == 2) 駒の桝へ(画面, 盤, KIE1);
-  if (IN_状態 == 3) 駒の桝へ(画面, 盤, KARA);
+  if (IN_状態 == 1) 駒の桝へ(画面, 盤, KIE2, 0);
+  if (IN_状態 == 2) 駒の桝へ(画面, 盤, KIE1, 0);
+  if (IN_状態 == 3) 駒の桝へ(画面, 盤, KARA, 1);
 }
 
 void 消去_背景(Platform& 画面, const 盤データ& 盤, int IN_状態) {
@@ -48,8 +48,8 @@ void 消去_背景(Platform& 画面, const 盤データ& 盤, int IN_状態) {
 }
 
 void 消去_全駒状態(Platform& 画面, 盤データ& 盤, int IN_状態) {
-  if (IN_状態 == 1) 駒の桝へ(画面, 盤, KIE1);
-  if (IN_状態 == 2) 駒の桝へ(画面, 盤, KIE2);
+  if (IN_状態 == 1) 駒の桝へ(画面, 盤, KIE1, 0);
+  if (IN_状態 == 2) 駒の桝へ(画面, 盤, KIE2, 0);
   if (IN_状態 != 3) return;
   for (int c = 1; c <= 9; c++) {
     for (int r = 1; r <= 9; r++) {
