@@ -17,6 +17,14 @@ constexpr std::size_t 一括数 = 64;  // positions expanded before their succes
 // the cell's code in 種類, the codes found in the region at the start
 // (KARA first). Moves never capture, so that list stays complete. Cells
 // outside the region never change and are not stored.
+// How a position was first reached: the position it came from and the
+// region cells the piece left and entered.
+struct 経路 {
+  int 親;
+  uint8_t 元;
+  uint8_t 先;
+};
+
 struct 探索 {
   int 桝数 = 0;
   int 列[最大桝数] = {};
@@ -32,11 +40,10 @@ struct 探索 {
   uint8_t 候補桝[最大桝数][最大桝数] = {};
   uint16_t 候補種類[最大桝数][最大桝数] = {};
   std::vector<uint64_t> 局面表;  // in the order found, so by distance from the start
-  std::vector<int> 親;           // the position each one was first reached from
-  std::vector<uint8_t> 元;       // and the region cells of that move
-  std::vector<uint8_t> 先;
-  std::vector<uint64_t> 集合;  // open addressing over the positions; 0 marks a free slot
-  int 零あり = 0;              // the position 0 is kept apart from the free slots
+  std::vector<経路> 由来;        // how each one was first reached
+  int 空一つ = 0;                // 1: exactly one empty region cell, the source of the last move
+  std::vector<uint64_t> 集合;    // open addressing over the positions; 0 marks a free slot
+  int 零あり = 0;                // the position 0 is kept apart from the free slots
   盤データ 作業盤;
 };
 
@@ -87,10 +94,8 @@ void 集合拡張(探索& s) {
 struct 後続 {
   uint64_t 局面;
   uint64_t 散列値;
-  int 親;
-  uint8_t 元;
-  uint8_t 先;
-  uint8_t 終点;
+  経路 由来;
+  int 終点;
 };
 
 // Adds w to the positions found; 1 when it was new. The set has room.
@@ -108,9 +113,7 @@ int 登録(探索& s, const 後続& w) {
     s.集合[slot] = w.局面;
   }
   s.局面表.push_back(w.局面);
-  s.親.push_back(w.親);
-  s.元.push_back(w.元);
-  s.先.push_back(w.先);
+  s.由来.push_back(w.由来);
   return 1;
 }
 
@@ -119,8 +122,9 @@ int 登録(探索& s, const 後続& w) {
 void 展開(探索& s, std::size_t n, int 終点を見る, std::vector<後続>& 待ち) {
   const uint64_t p = s.局面表[n];
   復号(s, p);
-  for (int e = 0; e < s.桝数; e++) {
-    if (桝の種類(s, p, e) != 0) continue;
+  const int 一つ = s.空一つ == 1 && n > 0 ? 1 : 0;
+  for (int e = 一つ == 1 ? s.由来[n].元 : 0; e < s.桝数; e++) {
+    if (一つ == 0 && 桝の種類(s, p, e) != 0) continue;
     const int ex = s.列[e];
     const int ey = s.行[e];
     for (int j = 0; j < s.候補数[e]; j++) {
@@ -136,10 +140,12 @@ void 展開(探索& s, std::size_t n, int 終点を見る, std::vector<後続>& 
       uint64_t q = 種類設定(s, p, i, 種類番号(s, s.作業盤.盤面[x][y]));
       q = 種類設定(s, q, e, 種類番号(s, s.作業盤.盤面[ex][ey]));
       const int 終点 = 終点を見る == 1 ? 終了チェック(s.作業盤) : 0;
-      待ち.push_back(後続{q, 散列(q), static_cast<int>(n), static_cast<uint8_t>(i),
-                          static_cast<uint8_t>(e), static_cast<uint8_t>(終点)});
+      待ち.push_back(
+          後続{q, 散列(q),
+               経路{static_cast<int>(n), static_cast<uint8_t>(i), static_cast<uint8_t>(e)}, 終点});
       盤面更新(s.作業盤, ex, ey, x, y, 駒);
     }
+    if (一つ == 1) break;
   }
 }
 
@@ -197,7 +203,11 @@ int 準備(探索& s, const 盤データ& 盤) {
   for (int i = 0; i < s.桝数; i++)
     始 = 種類設定(s, 始, i, 種類番号(s, 盤.盤面[s.列[i]][s.行[i]]));
   s.集合.assign(1 << 12, 0);
-  登録(s, 後続{始, 散列(始), -1, 0, 0, 0});
+  登録(s, 後続{始, 散列(始), 経路{-1, 0, 0}, 0});
+  int 空数 = 0;
+  for (int i = 0; i < s.桝数; i++)
+    空数 += 桝の種類(s, 始, i) == 0 ? 1 : 0;
+  s.空一つ = 空数 == 1 ? 1 : 0;
   int 終点局面 = 終了チェック(s.作業盤) == 1 ? 0 : -1;
 
   // Breadth first: positions are numbered by their distance from the start,
@@ -227,12 +237,12 @@ int 準備(探索& s, const 盤データ& 盤) {
   答.局面数 = static_cast<long long>(s.局面表.size());
   if (終点局面 < 0) return 答;
   std::vector<int> 道;
-  for (int n = 終点局面; n > 0; n = s.親[n])
+  for (int n = 終点局面; n > 0; n = s.由来[n].親)
     道.push_back(n);
   for (int j = static_cast<int>(道.size()) - 1; j >= 0; j--) {
     const int n = 道[j];
-    const int 元 = s.元[n];
-    const int 先 = s.先[n];
+    const int 元 = s.由来[n].元;
+    const int 先 = s.由来[n].先;
     答.手順.push_back(
         手{s.種類[桝の種類(s, s.局面表[n], 先)], s.列[元], s.行[元], s.列[先], s.行[先]});
   }
