@@ -130,7 +130,9 @@ TEST_F(BadInput, ShiftStateIsIgnored) {
   for (int shift : {1, 2, 4, 7, -1}) {
     p.clear();
     f.Form_MouseDown(左ボタン, shift, 中央X(1), 中央Y(1));
-    EXPECT_EQ(反応(p)[0], "sound 禁止");
+    EXPECT_EQ(反応(p),
+              (std::vector<std::string>{"sound 禁止", "figure CHUI",
+                                        "box 開始 / 開始の駒を指定してください", "figure WIN"}));
   }
   f.Form_MouseDown(左ボタン, 12345, 中央X(4), 中央Y(2));
   EXPECT_EQ(f.選択状態, 1);

@@ -376,6 +376,7 @@ TEST_F(GameTest, MoveBlinksTheTargetThenMovesThenRedrawsTheGoal) {
 TEST_F(GameTest, CancelTakesBackTheWhiteOutlineAndRedrawsTheGoal) {
   開始();
   押す桝(左ボタン, 4, 2);
+  ASSERT_GE(p.log.size(), 2u);
   ASSERT_EQ(p.log.back().str(), "paint WIN 6620 1790");
   ASSERT_EQ(p.log[p.log.size() - 2].str(), "box 2140 1110 2700 1790 255,255,255");
   p.clear();

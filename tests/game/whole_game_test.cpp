@@ -60,7 +60,9 @@ TEST_F(WholeGame, AllSevenRoundsClearedByPresses) {
       EXPECT_EQ(f.現在ラウンド, n + 1);
       EXPECT_EQ(f.ゲーム中, 1);
       EXPECT_TRUE(同じ盤面(f.盤, 初期配置(n + 1)));
-      EXPECT_EQ(p.only("check").back().number, ROUND1 + n);
+      const std::vector<Call> checks = p.only("check");
+      ASSERT_EQ(checks.size(), 1u);
+      EXPECT_EQ(checks[0].number, ROUND1 + n);
     } else {
       EXPECT_EQ(std::vector<std::string>(feedback.begin() + 4, feedback.end()),
                 (std::vector<std::string>{"box おしまい / GOOD！ 全問クリアです！"}));
