@@ -37,6 +37,7 @@ int 盤の桝(float 位置, double 原点, double 幅) {
 
 void Form1::Form_MouseDown(int Button, int Shift, float X, float Y) {
   (void)Shift;
+  // Backends deliver the buttons 1, 2 and 4 only; any other value is ignored outright.
   if (Button != 左ボタン && Button != 右ボタン && Button != 中ボタン) return;
 
   if (人物の上(X, Y)) {
