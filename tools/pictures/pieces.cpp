@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPainterPathStroker>
+#include <algorithm>
 #include <cmath>
 
 #include "colours.h"
@@ -26,14 +27,14 @@ struct 駒表項目 {
 
 // Kings, rooks and bishops are the largest; gold and silver medium; the rest small.
 const 駒表項目 駒表[] = {
-    {pic::SITA_OU, "王将", {4, 4, 33, 41, 3, 0.85}},
-    {pic::SITA_SYA, "飛車", {4, 4, 33, 41, 3, 0.85}},
-    {pic::SITA_KAKU, "角行", {4, 4, 33, 41, 3, 0.85}},
-    {pic::SITA_KIN, "金将", {5, 6, 31, 40, 2, 0.5}},
-    {pic::SITA_GIN, "銀将", {5, 6, 31, 40, 2, 0.5}},
-    {pic::SITA_KEI, "桂馬", {6, 5, 30, 38, 2, 0.3}},
-    {pic::SITA_KYOU, "香車", {6, 5, 30, 38, 2, 0.3}},
-    {pic::SITA_HU, "歩兵", {6, 5, 30, 38, 2, 0.3}},
+    {pic::SITA_OU, "王将", {4, 4, 33, 41, 3, 1.0}},
+    {pic::SITA_SYA, "飛車", {4, 4, 33, 41, 3, 1.0}},
+    {pic::SITA_KAKU, "角行", {4, 4, 33, 41, 3, 1.0}},
+    {pic::SITA_KIN, "金将", {5, 6, 31, 40, 2, 0.6}},
+    {pic::SITA_GIN, "銀将", {5, 6, 31, 40, 2, 0.6}},
+    {pic::SITA_KEI, "桂馬", {6, 5, 30, 38, 2, 0.45}},
+    {pic::SITA_KYOU, "香車", {6, 5, 30, 38, 2, 0.45}},
+    {pic::SITA_HU, "歩兵", {6, 5, 30, 38, 2, 0.45}},
 };
 
 // The five-sided outline in pixel-edge coordinates: point up, sloping
@@ -72,7 +73,8 @@ void 駒を描く(QImage* img, const 駒寸法& s, const QImage& 墨量) {
       int k = 区分[y * img->width() + x];
       if (k == 縁) img->setPixel(x, y, 色::橙);
       if (k != 面) continue;
-      int a = 墨量.isNull() ? 0 : qGray(墨量.pixel(x, y));
+      // Coverage is steepened a little so that thin strokes still read as black.
+      int a = std::min(255, qGray(墨量.pixel(x, y)) * 5 / 4);
       int keep = 255 - a;  // black laid over the light-yellow face
       img->setPixel(x, y, qRgb(255 * keep / 255, 255 * keep / 255, 128 * keep / 255));
     }
