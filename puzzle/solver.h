@@ -25,7 +25,8 @@ struct 解答 {
 解答 ラウンド解答(int IN_ラウンド);
 
 // Solves the position on 盤. Pieces move within its region (有効桝) only;
-// anything outside the region stays where it is. A region of more than 32
-// cells, or a region cell holding a code that is no piece, is not searched
-// and gives {-1, {}, 0}.
+// anything outside the region stays where it is. A position is packed into
+// 64 bits (region cells × the bits that tell apart the codes found there),
+// so a board whose position does not fit, or whose region holds a code that
+// is no piece, is not searched and gives {-1, {}, 0}.
 解答 盤解答(const 盤データ& 盤);
