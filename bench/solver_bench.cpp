@@ -1,0 +1,38 @@
+// The solver over the seven rounds: time per solve and positions searched per second.
+#include <benchmark/benchmark.h>
+
+#include "puzzle/layouts.h"
+#include "puzzle/solver.h"
+
+namespace {
+
+void BM_AllRounds(benchmark::State& state) {
+  long long 局面 = 0;
+  for (auto _ : state) {
+    for (int n = 1; n <= ラウンド数; n++) {
+      const 解答 答 = ラウンド解答(n);
+      benchmark::DoNotOptimize(答.最小手数);
+      局面 += 答.局面数;
+    }
+  }
+  state.counters["positions"] =
+      benchmark::Counter(static_cast<double>(局面), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_AllRounds)->Unit(benchmark::kMillisecond);
+
+void BM_Round(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  long long 局面 = 0;
+  for (auto _ : state) {
+    const 解答 答 = ラウンド解答(n);
+    benchmark::DoNotOptimize(答.最小手数);
+    局面 += 答.局面数;
+  }
+  state.counters["positions"] =
+      benchmark::Counter(static_cast<double>(局面), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_Round)->DenseRange(1, ラウンド数)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
