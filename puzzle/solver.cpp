@@ -13,10 +13,6 @@ namespace {
 constexpr int 最大桝数 = 64;
 constexpr std::size_t 一括数 = 64;  // positions expanded before their successors are added
 
-// A position is a 64-bit word with a few bits per region cell: the index of
-// the cell's code in 種類, the codes found in the region at the start
-// (KARA first). Moves never capture, so that list stays complete. Cells
-// outside the region never change and are not stored.
 // How a position was first reached: the position it came from and the
 // region cells the piece left and entered.
 struct 経路 {
@@ -25,6 +21,10 @@ struct 経路 {
   uint8_t 先;
 };
 
+// A position is a 64-bit word with a few bits per region cell: the index of
+// the cell's code in 種類, the codes found in the region at the start
+// (KARA first). Moves never capture, so that list stays complete. Cells
+// outside the region never change and are not stored.
 struct 探索 {
   int 桝数 = 0;
   int 列[最大桝数] = {};
@@ -160,6 +160,7 @@ int 準備(探索& s, const 盤データ& 盤) {
           駒 != KAKU && 駒 != SYA && 駒 != OU) {
         return 0;
       }
+      if (s.桝数 == 最大桝数) return 0;
       if (種類番号(s, 駒) < 0) s.種類[s.種類数++] = 駒;
       s.列[s.桝数] = c;
       s.行[s.桝数] = r;
@@ -194,7 +195,7 @@ int 準備(探索& s, const 盤データ& 盤) {
 
 }  // namespace
 
-解答 盤解答(const 盤データ& 盤) {
+解答 盤解答(const 盤データ& 盤, long long 上限) {
   解答 答 = {-1, {}, 0};
   探索 s;
   if (準備(s, 盤) == 0) return 答;
@@ -232,6 +233,7 @@ int 準備(探索& s, const 盤データ& 盤) {
         終点局面 = static_cast<int>(s.局面表.size()) - 1;
       }
     }
+    if (static_cast<long long>(s.局面表.size()) > 上限) return 答;
   }
 
   答.局面数 = static_cast<long long>(s.局面表.size());

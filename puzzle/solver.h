@@ -26,7 +26,8 @@ struct 解答 {
 
 // Solves the position on 盤. Pieces move within its region (有効桝) only;
 // anything outside the region stays where it is. A position is packed into
-// 64 bits (region cells × the bits that tell apart the codes found there),
-// so a board whose position does not fit, or whose region holds a code that
-// is no piece, is not searched and gives {-1, {}, 0}.
-解答 盤解答(const 盤データ& 盤);
+// 64 bits (region cells × the bits that tell apart the codes found there).
+// A board whose position does not fit, whose region holds a code that is no
+// piece, or from which more than 上限 positions are reachable is not solved
+// and gives {-1, {}, 0}. The largest round reaches under 800,000 positions.
+解答 盤解答(const 盤データ& 盤, long long 上限 = 1 << 23);

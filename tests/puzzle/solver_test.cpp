@@ -152,6 +152,17 @@ TEST(盤解答, BoardsItCannotSearchAreRefused) {
     EXPECT_EQ(答.局面数, 0);
     EXPECT_TRUE(答.手順.empty());
   }
+  // More positions than the limit allows: round 1 reaches 3293.
+  盤データ 一面;
+  画面設定(一面, 1);
+  for (long long 上限 : {3292LL, 100LL, 0LL}) {
+    const 解答 答 = 盤解答(一面, 上限);
+    EXPECT_EQ(答.最小手数, -1) << 上限;
+    EXPECT_EQ(答.局面数, 0) << 上限;
+    EXPECT_TRUE(答.手順.empty()) << 上限;
+  }
+  EXPECT_EQ(盤解答(一面, 3293).局面数, 3293);
+  EXPECT_EQ(盤解答(一面, 3293).最小手数, 11);
   for (int bad : {0, 8, -1}) {
     const 解答 答 = ラウンド解答(bad);
     EXPECT_EQ(答.最小手数, -1) << bad;
