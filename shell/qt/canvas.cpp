@@ -45,7 +45,11 @@ void canvas_picture(Canvas& canvas, const QImage& picture, float x, float y) {
   if (picture.isNull()) return;
   QPainter p(&canvas.image);
   p.setCompositionMode(QPainter::CompositionMode_Source);
-  p.drawImage(to_px(x), to_px(y), picture);
+  if (picture.format() == QImage::Format_RGB32) {
+    p.drawImage(to_px(x), to_px(y), picture);
+  } else {
+    p.drawImage(to_px(x), to_px(y), picture.convertToFormat(QImage::Format_RGB32));
+  }
 }
 
 void canvas_box(Canvas& canvas, float x1, float y1, float x2, float y2, Rgb colour) {

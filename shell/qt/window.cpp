@@ -116,6 +116,8 @@ void GameWindow::run(const PendingInput& input) {
   }
   pending_count = 0;
   busy = 0;
+  // What the handler drew after its last refresh shows now.
+  if (!ended) view->update();
 }
 
 void GameWindow::set_check(int item) {

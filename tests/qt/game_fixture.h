@@ -1,0 +1,58 @@
+// The program as main() puts it together, for tests: the platform, the game
+// wired to its window, and helpers to look at the canvas.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <string>
+#include <vector>
+
+#include "game/form1.h"
+#include "shell/qt/qt_platform.h"
+#include "shell/qt/twips.h"
+
+struct Game {
+  QtPlatform platform{"."};
+  Form1 form{platform};
+  GameWindow& window = *platform.window;
+
+  Game() {
+    window.form = &form;
+    platform.frame_ns = 1'000'000;  // keeps animations short; pacing has its own test
+  }
+  QRgb at(double x_twips, double y_twips) const {
+    return platform.canvas.image.pixel(to_px(x_twips), to_px(y_twips));
+  }
+};
+
+// One message box as the player saw it.
+struct SeenBox {
+  std::string title;
+  std::string text;
+};
+
+// Closes every modal message box that opens while it lives, by clicking its
+// OK button, and remembers what each one said.
+struct BoxCloser {
+  std::vector<SeenBox> seen;
+  QTimer timer;
+
+  BoxCloser() {
+    timer.setInterval(10);
+    QObject::connect(&timer, &QTimer::timeout, [this]() {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr || !box->isVisible()) return;
+      seen.push_back({box->windowTitle().toStdString(), box->text().toStdString()});
+      box->button(QMessageBox::Ok)->click();
+    });
+    timer.start();
+  }
+};
+
+inline QRgb rgb(int r, int g, int b) {
+  return qRgb(r, g, b);
+}

@@ -1,0 +1,214 @@
+#!/usr/bin/env bash
+# Plays round 1 in the real program under Xvfb: GAME → スタート → １面 through
+# the menu, the shortest solution clicked at cell centres, the clear box found
+# by its title and closed, a screenshot checked, then GAME → 終わり.
+#
+# usage: xvfb_round.sh PROGRAM SOLVER [SCREENSHOT.png]
+# With a third argument the window is also saved there once round 1 is open.
+set -euo pipefail
+[ -n "${XVFB_TRACE:-}" ] && set -x
+
+program=$1
+solver=$2
+keep=${3:-}
+work=$(mktemp -d)
+xvfb_pid=""
+game_pid=""
+
+cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  [ -f "$work/shot.png" ] && cp "$work/shot.png" "${TMPDIR:-/tmp}/komayuki-xvfb-failure.png" &&
+    echo "last screenshot: ${TMPDIR:-/tmp}/komayuki-xvfb-failure.png" >&2
+  [ -f "$work/game.err" ] && sed 's/^/program: /' "$work/game.err" >&2
+  exit 1
+}
+
+# Polls a command every 0.1 s until it succeeds or `seconds` pass.
+wait_for() {
+  local seconds=$1
+  shift
+  local end=$((SECONDS + seconds))
+  until "$@"; do
+    [ $SECONDS -ge $end ] && return 1
+    sleep 0.1
+  done
+}
+
+# --- a display of our own ---------------------------------------------------
+display=""
+for n in $(seq 101 160); do
+  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
+    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    if wait_for 10 xdpyinfo -display ":$n" >/dev/null 2>&1; then
+      display=":$n"
+      break
+    fi
+    kill "$xvfb_pid" 2>/dev/null || true
+    xvfb_pid=""
+  fi
+done
+[ -n "$display" ] || fail "no free display for Xvfb"
+export DISPLAY=$display
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+export XDG_RUNTIME_DIR=$work
+
+# --- helpers on the screen --------------------------------------------------
+shot() { import -window root "$work/shot.png"; }
+# "r g b" of one pixel of the last screenshot.
+pixel() {
+  convert "$work/shot.png" -format "%[fx:int(255*p{$1,$2}.r)] %[fx:int(255*p{$1,$2}.g)] %[fx:int(255*p{$1,$2}.b)]" info:
+}
+is_pixel() { shot && [ "$(pixel "$1" "$2")" = "$3" ]; }
+# Visible windows whose name is exactly $1, newest last.
+windows_named() {
+  local w
+  for w in $(xdotool search --onlyvisible --name "$1" 2>/dev/null); do
+    [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "$1" ] && echo "$w"
+  done
+  return 0
+}
+has_window() { [ -n "$(windows_named "$1")" ]; }
+# The first line of its input, which it reads to the end (see pipefail).
+first() { awk 'NR == 1'; }
+# x y width height of a window.
+geometry() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+    /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
+}
+# Qt's popup menus are windows of the program's class without a title; the
+# first visible one not in the list $1 is new.
+new_popup() {
+  local w
+  for w in $(xdotool search --onlyvisible --class komayuki 2>/dev/null); do
+    [ "$w" = "$win" ] && continue
+    case " $1 " in *" $w "*) ;; *)
+      echo "$w"
+      return 0
+      ;;
+    esac
+  done
+  return 1
+}
+visible_popups() { new_popup "" || true; }
+# Clicks item $2 of $3 in the popup $1.
+click_item() {
+  read -r px py pw ph < <(geometry "$1")
+  xdotool mousemove $((px + pw / 3)) $((py + (2 * $2 - 1) * ph / (2 * $3))) click 1
+}
+
+# --- the program --------------------------------------------------------------
+"$program" >"$work/game.out" 2>"$work/game.err" &
+game_pid=$!
+wait_for 20 has_window KOMAYUKI || fail "the window did not appear"
+win=$(windows_named KOMAYUKI | first)
+read -r wx wy ww wh < <(geometry "$win")
+echo "window at $wx,$wy size ${ww}x$wh"
+[ "$ww" -gt 500 ] && [ "$wh" -gt 450 ] || fail "window size ${ww}x$wh"
+
+# The canvas starts below the menu bar: the first strongly green row at the
+# window's right edge, where only background tiles lie.
+canvas_top() {
+  local x=$((wx + ww - 8)) y
+  shot
+  for y in $(seq $((wy > 0 ? wy : 0)) $((wy + 80))); do
+    read -r r g b < <(pixel "$x" "$y")
+    if [ $((g - r)) -gt 60 ]; then
+      echo "$y"
+      return 0
+    fi
+  done
+  return 1
+}
+wait_for 10 canvas_top >/dev/null || fail "no canvas below the menu bar"
+ox=$wx
+oy=$(canvas_top)
+menu_y=$(((wy + oy) / 2))
+[ "$menu_y" -ge 0 ] || menu_y=1
+echo "canvas at $ox,$oy"
+
+# Screen point of a twips position; the same rounding as the program's.
+sx() { echo $((ox + ($1 * 2 + 15) / 30)); }
+sy() { echo $((oy + ($1 * 2 + 15) / 30)); }
+
+# The opening screen: cell (1, 1)'s green outline corner, the banner's field.
+wait_for 10 is_pixel "$(sx 460)" "$(sy 430)" "0 128 0" || fail "cell (1,1) corner not green"
+[ "$(pixel "$(sx 6200)" "$(sy 300)")" = "255 255 128" ] ||
+  fail "banner corner is $(pixel "$(sx 6200)" "$(sy 300)")"
+
+# --- GAME → スタート → １面 ------------------------------------------------------
+xdotool mousemove $((wx + 18)) "$menu_y" click 1
+wait_for 5 new_popup "" >/dev/null || fail "GAME did not open"
+game_menu=$(new_popup "")
+click_item "$game_menu" 1 2
+wait_for 5 new_popup "$game_menu" >/dev/null || fail "スタート did not open"
+start_menu=$(new_popup "$game_menu")
+click_item "$start_menu" 1 7
+
+# Round 1's goal is cell (5, 1): its top edge turns red once the round is open.
+wait_for 20 is_pixel "$(sx $((-100 + 560 * 5 + 280)))" "$(sy 430)" "255 0 0" ||
+  fail "round 1 did not open (goal outline not red)"
+if [ -n "$keep" ]; then
+  sleep 1
+  import -window root -crop "$((ww + (wx < 0 ? wx : 0)))x$((wh + (wy < 0 ? wy : 0)))+0+0" "$keep"
+fi
+
+# --- the shortest solution, clicked at cell centres ---------------------------
+mapfile -t moves < <("$solver" 1 | sed -nE 's/.*\(([0-9]), ([0-9])\) -> \(([0-9]), ([0-9])\).*/\1 \2 \3 \4/p')
+[ ${#moves[@]} -gt 0 ] || fail "no solution from $solver"
+centre_x() { sx $((-100 + 560 * $1 + 280)); }
+centre_y() { sy $((-250 + 680 * $1 + 340)); }
+for move in "${moves[@]}"; do
+  read -r a b c d <<<"$move"
+  xdotool mousemove "$(centre_x "$a")" "$(centre_y "$b")" click 1
+  xdotool mousemove "$(centre_x "$c")" "$(centre_y "$d")" click 1
+  # No box may interrupt a shortest solution before the clear.
+  for title in "失敗" "やめてください！"; do
+    has_window "$title" && fail "box \"$title\" after move $move"
+  done
+done
+
+# --- the clear box, by its title ----------------------------------------------
+wait_for 60 has_window "  ROUND" || fail "no clear box"
+box=$(windows_named "  ROUND" | first)
+shot
+xdotool windowfocus --sync "$box" 2>/dev/null || true
+xdotool key Return
+wait_for 10 bash -c "! xdotool search --onlyvisible --name '^  ROUND\$' >/dev/null 2>&1" ||
+  fail "the clear box did not close"
+
+# Round 2 follows at once: the piece that its solution moves first stands on
+# its cell, which was background in round 1.
+read -r _ _ first_x first_y _ < <("$solver" 2 | sed -nE 's/^ *1\. *([A-Z]+) *\(([0-9]), ([0-9])\).*/\1 \1 \2 \3 x/p')
+piece_shown() {
+  shot
+  # Read to the end: grep -q would stop convert early, and pipefail count it.
+  convert "$work/shot.png" -crop "16x16+$(($(centre_x "$first_x") - 8))+$(($(centre_y "$first_y") - 8))" txt:- |
+    grep '#FFFF80' >/dev/null
+}
+wait_for 30 piece_shown || fail "round 2 did not open after the clear"
+[ "$(pixel "$(sx 6200)" "$(sy 300)")" = "255 255 128" ] || fail "banner overdrawn"
+
+# --- GAME → 終わり --------------------------------------------------------------
+popups=$(visible_popups)
+xdotool mousemove $((wx + 18)) "$menu_y" click 1
+wait_for 5 new_popup "$popups" >/dev/null || fail "GAME did not open the second time"
+click_item "$(new_popup "$popups")" 2 2
+game_ended() { ! kill -0 "$game_pid" 2>/dev/null; }
+wait_for 10 game_ended || fail "終わり did not end the program"
+status=0
+wait "$game_pid" || status=$?
+game_pid=""
+[ "$status" -eq 0 ] || fail "exit status $status"
+if [ -s "$work/game.err" ]; then
+  lines=$(grep -vc 'XDG_RUNTIME_DIR' "$work/game.err" || true)
+  [ "$lines" -le 1 ] || fail "$lines lines on stderr"
+fi
+echo "round 1 played to its clear; exit status 0"
