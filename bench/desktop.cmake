@@ -1,0 +1,11 @@
+# The desktop program's start-up time, peak RSS and idle CPU against
+# sgt-fifteen, under Xvfb; `make bench` runs it.
+if(TARGET komayuki)
+  add_custom_target(
+    run_bench_desktop
+    COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/desktop.sh $<TARGET_FILE:komayuki>
+    DEPENDS komayuki
+    USES_TERMINAL
+    COMMENT "Desktop start-up benchmark")
+  add_dependencies(bench run_bench_desktop)
+endif()

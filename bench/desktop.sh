@@ -1,0 +1,131 @@
+#!/usr/bin/env bash
+# Start-up, memory and idle CPU of the desktop program against Debian's
+# sgt-fifteen, both under Xvfb: five starts each, the median time from
+# starting the process to its window being mapped, the median peak RSS and
+# the median CPU use over a few idle seconds after the window appeared.
+#
+# usage: desktop.sh PROGRAM [RUNS]
+set -euo pipefail
+
+program=$1
+runs=${2:-5}
+other=/usr/games/sgt-fifteen
+idle_seconds=3
+work=$(mktemp -d)
+xvfb_pid=""
+cleanup() {
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+for tool in Xvfb xev xdpyinfo /usr/bin/time "$other"; do
+  command -v "$tool" >/dev/null || {
+    echo "desktop benchmark: $tool is missing (tools/install-deps.sh --bench)" >&2
+    exit 1
+  }
+done
+
+display=""
+for n in $(seq 161 220); do
+  [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 100); do
+    xdpyinfo -display ":$n" >/dev/null 2>&1 && display=":$n" && break
+    sleep 0.05
+  done
+  [ -n "$display" ] && break
+  kill "$xvfb_pid" 2>/dev/null || true
+  xvfb_pid=""
+done
+[ -n "$display" ] || {
+  echo "desktop benchmark: no free display" >&2
+  exit 1
+}
+export DISPLAY=$display XDG_RUNTIME_DIR=$work
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+
+now_ns() { date +%s%N; }
+# utime + stime of a process, in clock ticks.
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
+
+# One start: prints "milliseconds-to-map peak-RSS-KiB idle-CPU-percent".
+one_start() {
+  local fifo=$work/events
+  rm -f "$fifo"
+  mkfifo "$fifo"
+  # Every top-level window mapped on the bare root shows up as MapNotify.
+  xev -root -event substructure >"$fifo" &
+  local xev_pid=$!
+  exec 3<"$fifo"
+  sleep 0.2 # xev has selected its events
+  local start
+  start=$(now_ns)
+  /usr/bin/time -v -o "$work/time.txt" "$@" >/dev/null 2>&1 &
+  local time_pid=$!
+  local mapped="" line
+  while IFS= read -r -t 20 line <&3; do
+    case $line in MapNotify*)
+      mapped=$(now_ns)
+      break
+      ;;
+    esac
+  done
+  kill "$xev_pid" 2>/dev/null || true
+  exec 3<&-
+  wait "$xev_pid" 2>/dev/null || true
+  local pid
+  # The program itself is the child of time.
+  pid=$(awk -v parent="$time_pid" '$4 == parent {print $1}' /proc/[0-9]*/stat 2>/dev/null | awk 'NR == 1')
+  local idle="?"
+  if [ -n "$mapped" ] && [ -n "$pid" ]; then
+    sleep 1
+    local before after
+    before=$(cpu_ticks "$pid")
+    sleep "$idle_seconds"
+    after=$(cpu_ticks "$pid")
+    idle=$(awk -v d=$((after - before)) -v hz="$(getconf CLK_TCK)" -v s="$idle_seconds" \
+      'BEGIN {printf "%.1f", 100 * d / hz / s}')
+  fi
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+  wait "$time_pid" 2>/dev/null || true
+  local rss
+  rss=$(awk -F': ' '/Maximum resident set size/ {print $2}' "$work/time.txt")
+  if [ -z "$mapped" ]; then
+    echo "desktop benchmark: no window from $*" >&2
+    return 1
+  fi
+  echo "$(((mapped - start) / 1000000)) $rss $idle"
+}
+
+measure() {
+  local name=$1
+  shift
+  : >"$work/$name"
+  for _ in $(seq "$runs"); do one_start "$@" >>"$work/$name"; done
+}
+
+measure komayuki "$program"
+measure fifteen "$other"
+
+col() { awk -v c="$2" '{print $c}' "$work/$1" | median; }
+k_ms=$(col komayuki 1) f_ms=$(col fifteen 1)
+k_rss=$(col komayuki 2) f_rss=$(col fifteen 2)
+k_cpu=$(col komayuki 3) f_cpu=$(col fifteen 3)
+
+echo
+echo "Desktop start-up under Xvfb, median of $runs starts each"
+printf '%-34s %12s %12s\n' "" "komayuki" "sgt-fifteen"
+printf '%-34s %12s %12s\n' "start to mapped window (ms)" "$k_ms" "$f_ms"
+printf '%-34s %12.1f %12.1f\n' "peak RSS (MiB)" "$(awk -v k="$k_rss" 'BEGIN {print k / 1024}')" \
+  "$(awk -v k="$f_rss" 'BEGIN {print k / 1024}')"
+printf '%-34s %12s %12s\n' "CPU while idle, ${idle_seconds} s (%)" "$k_cpu" "$f_cpu"
+echo "every start (ms, RSS KiB, idle CPU %):"
+paste -d'|' "$work/komayuki" "$work/fifteen" | sed 's/|/   sgt-fifteen: /; s/^/  komayuki: /'
+echo
+verdict() { [ "$2" = 1 ] && echo "  met:    $1" || echo "  missed: $1"; }
+verdict "start-up no slower than sgt-fifteen" "$([ "$k_ms" -le "$f_ms" ] && echo 1)"
+verdict "peak RSS under 30 MiB" "$([ "$k_rss" -lt $((30 * 1024)) ] && echo 1)"
+verdict "0 % CPU while idle" "$([ "$k_cpu" = "0.0" ] && echo 1)"
