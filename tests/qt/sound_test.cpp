@@ -106,6 +106,19 @@ TEST(Sound, BrokenFileIsSilent) {
   qunsetenv("SDL_AUDIODRIVER");
 }
 
+// The six sounds the game names, as they are shipped.
+TEST(Sound, TheGamesSoundsAllPlay) {
+  qputenv("SDL_AUDIODRIVER", "dummy");
+  Sound sound;
+  sound.folders = {KOMAYUKI_SHIPPED_SOUNDS};
+  for (const char* name : {"駒打音", "その他", "禁止", "オオォ", "残念", "ポーズ"}) {
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return sound_busy(sound) == 0; }, 5000));
+    EXPECT_EQ(sound_play(sound, name), 1) << name;
+  }
+  sound_close(sound);
+  qunsetenv("SDL_AUDIODRIVER");
+}
+
 TEST(Sound, FoldersBesideTheProgramFirst) {
   const std::vector<std::string> folders = sound_folders("/opt/k/bin");
   ASSERT_EQ(folders.size(), 3u);
