@@ -128,6 +128,10 @@ void QtPlatform::message_box(const std::string& prompt, const std::string& title
                   QString::fromStdString(prompt), QMessageBox::Ok, window);
   box.setTextFormat(Qt::PlainText);
   if (QAbstractButton* ok = box.button(QMessageBox::Ok)) ok->setIcon(QIcon());
+  // Not even the program's icon in the box's title bar.
+  QPixmap blank(16, 16);
+  blank.fill(Qt::transparent);
+  box.setWindowIcon(QIcon(blank));
   box.exec();
   last_refresh.invalidate();
 }

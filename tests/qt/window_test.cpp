@@ -98,6 +98,8 @@ TEST(MessageBox, ModalOkAloneNoIconAndWaitsUntilClosed) {
     QAbstractButton* ok = box->buttons()[0];
     EXPECT_EQ(box->standardButton(ok), QMessageBox::Ok);
     EXPECT_TRUE(ok->icon().isNull());
+    const QImage title_icon = box->windowIcon().pixmap(16, 16).toImage();
+    EXPECT_EQ(title_icon.pixelColor(8, 8).alpha(), 0);  // a blank title-bar icon
     checked = 1;
     QTest::mouseClick(ok, Qt::LeftButton);
   });
