@@ -71,16 +71,16 @@ std::vector<uint8_t> load_clip(Sound& sound, const std::string& name) {
   for (const std::string& folder : sound.folders) {
     const std::string path = folder + "/" + name + ".wav";
     if (!std::filesystem::exists(path)) continue;
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec loaded{};
     Uint8* data = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV(path.c_str(), &spec, &data, &length) == nullptr) {
+    if (SDL_LoadWAV(path.c_str(), &loaded, &data, &length) == nullptr) {
       complain(sound, path + ": " + SDL_GetError());
       return {};
     }
     SDL_AudioCVT cvt{};
-    const int built = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, sound.format,
-                                        sound.channels, sound.freq);
+    const int built = SDL_BuildAudioCVT(&cvt, loaded.format, loaded.channels, loaded.freq,
+                                        sound.format, sound.channels, sound.freq);
     std::vector<uint8_t> samples;
     if (built < 0) {
       complain(sound, path + ": " + SDL_GetError());
