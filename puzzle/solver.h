@@ -31,6 +31,6 @@ struct 解答 {
 // piece, or from which more than 上限 positions are reachable is not solved
 // and gives {-1, {}, 0}. The largest round reaches under 800,000 positions.
 // With 全数 = 0 the search stops at the first solution found: the solution
-// is still a shortest one, but 局面数 then counts only the positions found
-// so far, and 上限 only bounds those.
+// is the same, but 局面数 then counts only the positions found so far, and
+// 上限 only bounds those.
 解答 盤解答(const 盤データ& 盤, long long 上限 = 1 << 23, int 全数 = 1);

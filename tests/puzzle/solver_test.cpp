@@ -45,9 +45,7 @@ struct 総当たり {
   int 最小手数 = -1;
 };
 
-総当たり 総当たり探索(int ラウンド) {
-  盤データ 盤;
-  画面設定(盤, ラウンド);
+総当たり 総当たり探索(const 盤データ& 盤) {
   auto key = [](const 盤データ& b) { return 図(b); };
   std::unordered_map<std::string, int> 距離;
   std::vector<盤データ> 列 = {盤};
@@ -78,14 +76,71 @@ struct 総当たり {
   return out;
 }
 
+// Nine kinds, several of them repeated, and two empty cells: too many
+// arrangements for a bit array of positions seen, so the solver keeps them in
+// a hash set.
+const std::vector<const char*> 混成 = {"-*-", "SSB", "RNG", "KL.", "GPP", "-SG"};
+
 TEST(ラウンド解答, PositionCountsAgreeWithAPlainSearchOverWholeBoards) {
+  std::vector<std::pair<std::string, 盤データ>> boards;
   for (int n : {1, 2, 3, 4, 7}) {
-    SCOPED_TRACE("round " + std::to_string(n));
-    const 総当たり 期待 = 総当たり探索(n);
-    const 解答 答 = ラウンド解答(n);
+    盤データ 盤;
+    画面設定(盤, n);
+    boards.emplace_back("round " + std::to_string(n), 盤);
+  }
+  boards.emplace_back("nine kinds", 盤図(混成));
+  for (const auto& [name, 盤] : boards) {
+    SCOPED_TRACE(name);
+    const 総当たり 期待 = 総当たり探索(盤);
+    const 解答 答 = 盤解答(盤);
     EXPECT_EQ(答.局面数, 期待.局面数);
     EXPECT_EQ(答.最小手数, 期待.最小手数);
   }
+}
+
+void 同じ手順(const 解答& a, const 解答& b) {
+  ASSERT_EQ(a.手順.size(), b.手順.size());
+  for (size_t k = 0; k < a.手順.size(); k++) {
+    const 手& m = a.手順[k];
+    const 手& w = b.手順[k];
+    EXPECT_TRUE(m.駒 == w.駒 && m.元X == w.元X && m.元Y == w.元Y && m.先X == w.先X &&
+                m.先Y == w.先Y)
+        << "move " << k + 1;
+  }
+}
+
+// Stopping at the first solution keeps that solution and counts only the
+// positions found by then; without a solution the whole search runs.
+TEST(盤解答, StoppingAtTheFirstSolution) {
+  std::vector<std::pair<std::string, 盤データ>> boards;
+  for (int n = 1; n <= ラウンド数; n++) {
+    盤データ 盤;
+    画面設定(盤, n);
+    boards.emplace_back("round " + std::to_string(n), 盤);
+  }
+  boards.emplace_back("nine kinds", 盤図(混成));
+  boards.emplace_back("pawn only goes forward", 盤図({"----*", "----P", "----K"}));
+  for (const auto& [name, 盤] : boards) {
+    SCOPED_TRACE(name);
+    const 解答 全 = 盤解答(盤);
+    const 解答 早 = 盤解答(盤, 1 << 23, 0);
+    EXPECT_EQ(早.最小手数, 全.最小手数);
+    同じ手順(早, 全);
+    if (全.最小手数 < 0) {
+      EXPECT_EQ(早.局面数, 全.局面数);
+    } else {
+      EXPECT_GT(早.局面数, 早.最小手数);
+      EXPECT_LE(早.局面数, 全.局面数);
+    }
+  }
+  // The limit bounds the positions found before the stop.
+  盤データ 一面;
+  画面設定(一面, 1);
+  const long long 早数 = 盤解答(一面, 1 << 23, 0).局面数;
+  ASSERT_LT(早数, 3293);
+  EXPECT_EQ(盤解答(一面, 早数, 0).最小手数, 11);
+  EXPECT_EQ(盤解答(一面, 早数 - 1, 0).局面数, 0);
+  EXPECT_EQ(盤解答(一面, 早数, 1).局面数, 0);
 }
 
 TEST(盤解答, SmallBoards) {
