@@ -43,16 +43,15 @@ struct 探索 {
   int 種類数 = 1;
   int 種類[最大種類数] = {KARA};
   int 個数[最大種類数] = {};
-  int 番号[OU + 1] = {};  // the index in 種類 of each code found
+  int 番号[OU + 1] = {};  // the index in 種類 of each code found (OU is the largest)
   int 幅 = 1;             // bits per cell
   uint64_t 桝マスク = 1;
-  uint64_t 下位 = 0;                             // the lowest bit of every cell's field
-  uint64_t 一色[最大種類数] = {};                // every cell's field holding kind k
-  int 桝番号[64] = {};                           // the cell whose field starts at a bit
-  uint64_t 重み[最大種類数] = {};                // radix weight of each kind's rank; 0 for 詰め
-  uint64_t 組合せ[最大桝数][最大桝数 + 1] = {};  // C(n, k), for the ranks
-  uint64_t 位置組合せ[64][最大桝数 + 1] = {};    // C(the cell at a field's lowest bit, k)
-  int 散列式 = 0;                                // 1: keys are packed words, 既知 is a hash set
+  uint64_t 下位 = 0;                           // the lowest bit of every cell's field
+  uint64_t 一色[最大種類数] = {};              // every cell's field holding kind k
+  int 桝番号[64] = {};                         // the cell whose field starts at a bit
+  uint64_t 重み[最大種類数] = {};              // radix weight of each kind's rank; 0 for 詰め
+  uint64_t 位置組合せ[64][最大桝数 + 1] = {};  // C(the cell at a field's lowest bit, k)
+  int 散列式 = 0;                              // 1: keys are packed words, 既知 is a hash set
   // For each cell e, the cells i from which some kind may reach e on a board
   // with the region emptied, and those kinds as bits of 種類; blocked paths
   // are left to the real test.
@@ -187,25 +186,23 @@ int 準備(探索& s, const 盤データ& 盤) {
   for (int k = 0; k < s.種類数; k++)
     s.一色[k] = s.下位 * static_cast<uint64_t>(k);
 
+  // Pascal's triangle row by row; row n is the cell n's, and the row after
+  // the last cell gives the radixes C(cells, pieces).
+  uint64_t 段[最大桝数 + 1] = {1};
   for (int n = 0; n < s.桝数; n++) {
-    s.組合せ[n][0] = 1;
-    for (int k = 1; k <= n; k++)
-      s.組合せ[n][k] = s.組合せ[n - 1][k - 1] + (k < n ? s.組合せ[n - 1][k] : 0);
     for (int k = 0; k <= n; k++)
-      s.位置組合せ[s.幅 * n][k] = s.組合せ[n][k];
+      s.位置組合せ[s.幅 * n][k] = 段[k];
+    for (int k = n + 1; k >= 1; k--)
+      段[k] += 段[k - 1];
   }
   int 詰め = 0;
   for (int k = 1; k < s.種類数; k++) {
     if (s.個数[k] > s.個数[詰め]) 詰め = k;
   }
-  // The radix of a kind is C(cells, pieces): the row for n = cells is not in
-  // the table, so it is C(cells - 1, pieces - 1) + C(cells - 1, pieces).
   uint64_t 空間 = 1;
   for (int k = 0; k < s.種類数 && s.散列式 == 0; k++) {
     if (k == 詰め || s.個数[k] == 0) continue;
-    const int m = s.桝数 - 1;
-    const uint64_t 基数 =
-        s.組合せ[m][s.個数[k] - 1] + (s.個数[k] <= m ? s.組合せ[m][s.個数[k]] : 0);
+    const uint64_t 基数 = 段[s.個数[k]];
     s.重み[k] = 空間;
     if (__builtin_mul_overflow(空間, 基数, &空間) || 空間 > 表上限) s.散列式 = 1;
   }
