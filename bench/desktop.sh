@@ -78,7 +78,8 @@ one_start() {
   wait "$xev_pid" 2>/dev/null || true
   local pid
   # The program itself is the child of time.
-  pid=$(awk -v parent="$time_pid" '$4 == parent {print $1}' /proc/[0-9]*/stat 2>/dev/null | awk 'NR == 1')
+  # (Processes come and go while /proc is read, so no failure counts here.)
+  pid=$(pgrep -P "$time_pid" 2>/dev/null | awk 'NR == 1' || true)
   local idle="?"
   if [ -n "$mapped" ] && [ -n "$pid" ]; then
     sleep 1
