@@ -92,6 +92,15 @@ TEST_P(PressOutcome, GivesItsFeedbackAndStateChange) {
   if (e.反応.empty()) {
     EXPECT_TRUE(p.log.empty()) << p.log.front().str();
   }
+  // A refusal and the character's answer draw nothing but the figures: a
+  // selected cell keeps its white outline.
+  const bool 拒否 = !e.反応.empty() && (e.反応[0] == "sound 禁止" || e.反応[0] == "sound オオォ");
+  if (拒否) {
+    for (const Call& c : p.log) {
+      const bool 人物 = c.op == "paint" && c.x1 == 人物X && c.y1 == 人物Y;
+      EXPECT_TRUE(c.op == "sound" || c.op == "msgbox" || 人物) << c.str();
+    }
+  }
 }
 
 void 選択(Form1& f, int c, int r, int 駒) {

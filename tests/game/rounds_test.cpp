@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "shell/menu.h"
@@ -135,6 +138,131 @@ TEST_F(RoundsTest, RoundStartRunsItsStepsInOrder) {
   EXPECT_EQ(lines[lines.size() - 2], "paint WIN 6620 1790");
   EXPECT_EQ(lines.back(), "sound 駒打音");
 }
+
+// The transitions of a round start, frame by frame: which cells each frame
+// paints with which picture. The closing runs over the position on the
+// screen, with its own goal; the opening over the new layout and its goal.
+using 桝集合 = std::set<std::pair<int, int>>;
+using 絵の桝 = std::map<std::string, 桝集合>;  // picture name -> cells
+
+struct 遷移例 {
+  const char* 名;
+  int 前;           // 0: loaded; 1: round 1, two moves played, OU selected; 2: round 7 on the
+                    // board; 3: all seven rounds cleared
+  int 項目;         // the menu item chosen
+  桝集合 閉じる駒;  // the occupied cells at the closing; empty: no closing transition
+  std::pair<int, int> 閉じる終点;
+  int 開く;  // the round laid out
+};
+
+桝集合 全桝の残り(const 桝集合& 除く, std::pair<int, int> 終点) {
+  桝集合 out;
+  for (int c = 1; c <= 9; ++c) {
+    for (int r = 1; r <= 9; ++r) {
+      if (除く.count({c, r}) == 0 && std::pair<int, int>{c, r} != 終点) out.insert({c, r});
+    }
+  }
+  return out;
+}
+
+class RoundTransitions : public RoundsTest, public ::testing::WithParamInterface<遷移例> {};
+
+TEST_P(RoundTransitions, CloseTheScreenAndOpenTheNewLayout) {
+  const 遷移例& e = GetParam();
+  if (e.前 == 1) {
+    開始();
+    指す(4, 2, 5, 1);  // GIN onto the goal
+    指す(4, 3, 4, 2);  // (4, 3) emptied by a move, (4, 2) filled again
+    押す桝(左ボタン, 5, 4);
+  }
+  if (e.前 == 2) {
+    開始();
+    全ラウンド許可();
+    f.ROUND7_Click();
+  }
+  if (e.前 == 3) 全問クリア();
+  p.clear();
+
+  f.メニュー_Click(e.項目);
+
+  // Cut the log into frames at each refresh and sort each frame's paints.
+  std::vector<絵の桝> frames(1);
+  for (const Call& c : p.log) {
+    if (c.op == "refresh") frames.emplace_back();
+    if (c.op != "paint" || c.picture == pic::WIN) continue;
+    const int col = static_cast<int>((c.x1 + 100) / 560),
+              row = static_cast<int>((c.y1 + 250) / 680);
+    frames.back()[pic::name(c.picture)].insert({col, row});
+  }
+
+  std::vector<絵の桝> expected;
+  if (!e.閉じる駒.empty()) {
+    const 桝集合 背景 = 全桝の残り(e.閉じる駒, e.閉じる終点);
+    expected.push_back({{"KIE1", e.閉じる駒}});
+    expected.push_back({{"KARA_MASU(2)", 背景}});
+    expected.push_back({{"KIE2", e.閉じる駒}});
+    expected.push_back({{"KARA_MASU(1)", 背景}});
+    expected.push_back({{"KARA_MASU(0)", e.閉じる駒}});
+    expected.push_back({{"KARA_MASU(0)", 全桝の残り({}, e.閉じる終点)}});
+  }
+  const 盤データ 配置 = 初期配置(e.開く);
+  桝集合 駒;
+  絵の桝 駒の絵;
+  for (int c = 1; c <= 9; ++c) {
+    for (int r = 1; r <= 9; ++r) {
+      if (配置.盤面[c][r] == KARA) continue;
+      駒.insert({c, r});
+      const char* 名 = 配置.盤面[c][r] == OU ? "SITA_OU" : 配置.盤面[c][r] == GIN ? "SITA_GIN" : "";
+      if (*名 != 0) 駒の絵[名].insert({c, r});
+    }
+  }
+  const 桝集合 空き = 全桝の残り(駒, {配置.終点X, 配置.終点Y});
+  expected.push_back({{"KIE2", 駒}});
+  expected.push_back({{"KARA_MASU(1)", 空き}});
+  expected.push_back({{"KIE1", 駒}});
+  expected.push_back({{"KARA_MASU(2)", 空き}});
+  expected.push_back({});  // the pieces themselves: compared below
+  expected.push_back({{"KARA_MASU(3)", 空き}});
+  expected.push_back({{"KARA_MASU(4)", 空き}});
+
+  ASSERT_GE(frames.size(), expected.size());
+  const size_t 駒の枠 = expected.size() - 3;
+  for (size_t i = 0; i < expected.size(); ++i) {
+    SCOPED_TRACE(testing::Message() << "frame " << i);
+    if (i == 駒の枠) {
+      桝集合 all;
+      for (const auto& [name, cells] : frames[i]) {
+        EXPECT_EQ(name.rfind("SITA_", 0), 0u) << name;
+        all.insert(cells.begin(), cells.end());
+      }
+      EXPECT_EQ(all, 駒);
+      for (const auto& [name, cells] : 駒の絵)
+        EXPECT_EQ(frames[i][name], cells) << name;
+    } else {
+      EXPECT_EQ(frames[i], expected[i]);
+    }
+  }
+  // The check mark comes after the closing transition, before the opening.
+  const std::vector<std::string> lines = p.lines();
+  const auto check =
+      std::find(lines.begin(), lines.end(), "check " + std::to_string(ROUND1 + e.開く - 1));
+  ASSERT_NE(check, lines.end());
+  EXPECT_EQ(std::count(lines.begin(), check, "refresh"), e.閉じる駒.empty() ? 0 : 6);
+  EXPECT_EQ(std::count(check, lines.end(), "refresh"), 13);
+}
+
+const 桝集合 一面 = {{4, 2}, {5, 2}, {6, 2}, {4, 3}, {5, 3}, {6, 3}, {4, 4}, {5, 4}, {6, 4}};
+const 桝集合 一面二手後 = {{5, 1}, {4, 2}, {5, 2}, {6, 2}, {5, 3}, {6, 3}, {4, 4}, {5, 4}, {6, 4}};
+const 桝集合 七面 = {{2, 1}, {2, 2}, {3, 2}, {3, 3}, {4, 3}, {4, 4},
+                     {5, 4}, {5, 5}, {6, 5}, {6, 6}, {7, 6}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RoundTransitions,
+    ::testing::Values(遷移例{"first_start_opens_over_the_empty_board", 0, ROUND1, {}, {0, 0}, 1},
+                      遷移例{"restart_closes_the_played_position", 1, STOP, 一面二手後, {5, 1}, 1},
+                      遷移例{"another_round_closes_with_the_old_goal", 2, ROUND2, 七面, {1, 1}, 2},
+                      遷移例{"new_game_opens_over_the_final_position", 3, ROUND1, {}, {0, 0}, 1}),
+    [](const auto& info) { return std::string(info.param.名); });
 
 TEST_F(RoundsTest, LockedRoundRefusalChangesNothing) {
   for (int 項目 : {ROUND2, ROUND3, ROUND4, ROUND5, ROUND6, ROUND7}) {
