@@ -70,7 +70,7 @@ TEST(Board, EmptyBoardGivesEightyOneWoodenCellsEachWithAGreenOutline) {
   RecordingPlatform 画面;
   描画_盤(画面, 盤);
 
-  const std::string 絵名[10][10] = {};
+  const std::string 絵名[10][10];  // no picture names: every cell is empty
   const Lines lines = 画面.lines();
   EXPECT_EQ(lines, 盤の行(盤, 絵名));
   ASSERT_EQ(lines.size(), 162u);
@@ -88,7 +88,7 @@ TEST(Board, ACellThatHoldsAPieceShowsThePieceInstead) {
   RecordingPlatform 画面;
   描画_盤(画面, 盤);
 
-  std::string 絵名[10][10] = {};
+  std::string 絵名[10][10];
   絵名[1][2] = "SITA_KIN";
   絵名[5][9] = "SITA_OU";
   絵名[9][1] = "SITA_HU";
