@@ -382,28 +382,34 @@ TEST_F(GameTest, MoveBlinksTheTargetThenMovesThenRedrawsTheGoal) {
   EXPECT_EQ(p.lines(), expected);
 }
 
+// With a piece selected or not, the cancel redraws the same outlines.
 TEST_F(GameTest, CancelTakesBackTheWhiteOutlineAndRedrawsTheGoal) {
   開始();
-  押す桝(左ボタン, 4, 2);
-  ASSERT_GE(p.log.size(), 2u);
-  ASSERT_EQ(p.log.back().str(), "paint WIN 6620 1790");
-  ASSERT_EQ(p.log[p.log.size() - 2].str(), "box 2140 1110 2700 1790 255,255,255");
-  p.clear();
+  for (int selected : {1, 0}) {
+    SCOPED_TRACE(selected);
+    if (selected) {
+      押す桝(左ボタン, 4, 2);
+      ASSERT_GE(p.log.size(), 2u);
+      ASSERT_EQ(p.log.back().str(), "paint WIN 6620 1790");
+      ASSERT_EQ(p.log[p.log.size() - 2].str(), "box 2140 1110 2700 1790 255,255,255");
+    }
+    p.clear();
 
-  押す(右ボタン, 0, 0);
+    押す(右ボタン, 0, 0);
 
-  // Nine pieces and the goal outlined in green, then the goal in red.
-  const std::vector<Call> boxes = p.only("box");
-  ASSERT_EQ(boxes.size(), 11u);
-  for (size_t i = 0; i < 10; ++i)
-    EXPECT_EQ(boxes[i].colour, (Rgb{0, 128, 0})) << i;
-  EXPECT_EQ(boxes[10].str(), "box 2700 430 3260 1110 255,0,0");
-  int white_taken_back = 0;
-  for (const Call& b : boxes)
-    white_taken_back += b.x1 == 2140 && b.y1 == 1110;
-  EXPECT_EQ(white_taken_back, 1);
-  EXPECT_EQ(p.log.back().str(), "paint WIN 6620 1790");
-  EXPECT_EQ(p.count("sound") + p.count("msgbox") + p.count("refresh"), 0);
+    // Nine pieces and the goal outlined in green, then the goal in red.
+    const std::vector<Call> boxes = p.only("box");
+    ASSERT_EQ(boxes.size(), 11u);
+    for (size_t i = 0; i < 10; ++i)
+      EXPECT_EQ(boxes[i].colour, (Rgb{0, 128, 0})) << i;
+    EXPECT_EQ(boxes[10].str(), "box 2700 430 3260 1110 255,0,0");
+    int white_taken_back = 0;
+    for (const Call& b : boxes)
+      white_taken_back += b.x1 == 2140 && b.y1 == 1110;
+    EXPECT_EQ(white_taken_back, 1);
+    EXPECT_EQ(p.log.back().str(), "paint WIN 6620 1790");
+    EXPECT_EQ(p.count("sound") + p.count("msgbox") + p.count("refresh"), 0);
+  }
 }
 
 // After the king reaches the goal: it blinks three times, then the round

@@ -52,6 +52,15 @@ TEST_F(WholeGame, AllSevenRoundsClearedByPresses) {
     EXPECT_EQ(std::vector<std::string>(feedback.begin(), feedback.begin() + 4),
               (std::vector<std::string>{"figure WIN", "sound ポーズ", "figure VIC",
                                         "box   ROUND / *** クリア ***"}));
+    // The clear flashes this round's number; the next round's start flashes
+    // its own.
+    std::vector<std::string> numbers;
+    for (const Call& c : p.only("text")) {
+      if (c.x1 == 7572 && c.y1 == 1246) numbers.push_back(c.text);
+    }
+    std::vector<std::string> flashed(6, " " + std::to_string(n));
+    if (n < 7) flashed.resize(12, " " + std::to_string(n + 1));
+    EXPECT_EQ(numbers, flashed);
     if (n < 7) {
       // The next round is opened and started inside the same press.
       EXPECT_EQ(std::vector<std::string>(feedback.begin() + 4, feedback.end()),
