@@ -145,5 +145,6 @@ void QtPlatform::end_program() {
 }
 
 void QtPlatform::play_sound(const std::string& name) {
+  if (window->ended) return;
   sound_play(sound, name);
 }

@@ -1,11 +1,16 @@
 #include "shell/qt/window.h"
 
+#include <xcb/xcb.h>
+
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
+#include <cstdlib>
+#include <cstring>
 
 #include "game/form1.h"
 #include "shell/qt/menubar.h"
@@ -45,6 +50,51 @@ void CanvasView::resizeEvent(QResizeEvent*) {
   canvas_cover(canvas_, width(), height());
 }
 
+namespace {
+
+xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
+  const xcb_intern_atom_cookie_t cookie =
+      xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
+  xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+  if (reply == nullptr) return XCB_ATOM_NONE;
+  const xcb_atom_t found = reply->atom;
+  std::free(reply);
+  return found;
+}
+
+// Qt drops a close request for a window that a modal box blocks, so the
+// close box would do nothing while a message box is open. This takes the
+// window manager's WM_DELETE_WINDOW for the game's window first and ends
+// the program, box or not.
+class CloseRequest : public QAbstractNativeEventFilter {
+ public:
+  CloseRequest(GameWindow& window, xcb_connection_t* connection)
+      : window_(window),
+        protocols_(atom(connection, "WM_PROTOCOLS")),
+        delete_(atom(connection, "WM_DELETE_WINDOW")) {}
+
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+    if (type != "xcb_generic_event_t" || delete_ == XCB_ATOM_NONE) return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE) return false;
+    const auto* request = reinterpret_cast<const xcb_client_message_event_t*>(event);
+    if (request->format != 32 || request->type != protocols_ ||
+        request->data.data32[0] != delete_ || window_.windowHandle() == nullptr ||
+        request->window != static_cast<xcb_window_t>(window_.winId())) {
+      return false;
+    }
+    window_.end_program();
+    return true;
+  }
+
+ private:
+  GameWindow& window_;
+  xcb_atom_t protocols_;
+  xcb_atom_t delete_;
+};
+
+}  // namespace
+
 int form_button(Qt::MouseButton button) {
   switch (button) {
     case Qt::LeftButton:
@@ -74,7 +124,15 @@ GameWindow::GameWindow(Canvas& canvas) {
   }
   view = new CanvasView(canvas, *this);
   setCentralWidget(view);
+  auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (QGuiApplication::platformName() == "xcb" && x11 != nullptr && x11->connection() != nullptr) {
+    close_request = std::make_unique<CloseRequest>(*this, x11->connection());
+    QCoreApplication::instance()->installNativeEventFilter(close_request.get());
+  }
 }
+
+// The filter removes itself from the application when it is destroyed.
+GameWindow::~GameWindow() = default;
 
 void GameWindow::deliver_mouse(int button, int shift, float x, float y) {
   PendingInput input;

@@ -3,9 +3,11 @@
 // a time, and keeps the outer window where the game placed it.
 #pragma once
 
+#include <QAbstractNativeEventFilter>
 #include <QMainWindow>
 #include <QMargins>
 #include <QWidget>
+#include <memory>
 
 #include "shell/menu.h"
 #include "shell/platform.h"
@@ -41,6 +43,7 @@ struct PendingInput {
 class GameWindow : public QMainWindow {
  public:
   explicit GameWindow(Canvas& canvas);
+  ~GameWindow() override;
 
   CanvasView* view = nullptr;
   QAction* actions[メニュー項目数 + 1] = {};  // by item id
@@ -56,6 +59,10 @@ class GameWindow : public QMainWindow {
   WindowRect wanted;
   int placed = 0;
   QMargins applied_frame;  // the frame that the last placement allowed for
+
+  // The window manager's close request, taken before Qt drops it for a
+  // window that a modal box blocks (X11 only).
+  std::unique_ptr<QAbstractNativeEventFilter> close_request;
 
   void deliver_mouse(int button, int shift, float x, float y);
   void deliver_menu(int item);

@@ -1,6 +1,7 @@
 // The window as the player works it: menu bar, check marks, message boxes,
 // one handler at a time, refresh pacing, and ending the program.
 #include <gtest/gtest.h>
+#include <xcb/xcb.h>
 
 #include <QAbstractButton>
 #include <QElapsedTimer>
@@ -187,6 +188,85 @@ TEST(Ending, CloseBoxAndQuitEndTheProgram) {
     EXPECT_EQ(g.window.ended, 1);
     g.window.actions[STOP]->trigger();
     EXPECT_EQ(g.form.選択状態, 1);  // the restart did not run
+  }
+}
+
+xcb_atom_t intern(xcb_connection_t* connection, const char* name) {
+  xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+      connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(strlen(name)), name),
+      nullptr);
+  const xcb_atom_t found = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+  free(reply);
+  return found;
+}
+
+// What a window manager sends when the player clicks the close box.
+void send_close_request(QWidget& window) {
+  xcb_connection_t* connection =
+      qApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+  xcb_client_message_event_t request{};
+  request.response_type = XCB_CLIENT_MESSAGE;
+  request.format = 32;
+  request.window = static_cast<xcb_window_t>(window.winId());
+  request.type = intern(connection, "WM_PROTOCOLS");
+  request.data.data32[0] = intern(connection, "WM_DELETE_WINDOW");
+  request.data.data32[1] = XCB_CURRENT_TIME;
+  xcb_send_event(connection, 0, request.window, XCB_EVENT_MASK_NO_EVENT,
+                 reinterpret_cast<const char*>(&request));
+  xcb_flush(connection);
+}
+
+// The close box of the window manager, on a real X server (CTest runs this
+// under Xvfb): the program ends at once with status 0, also while a message
+// box is open, and also when the request came during an animation that a
+// box follows. Qt on its own drops a close request for a window that a
+// modal box blocks.
+TEST(Ending, CloseRequestOfTheWindowManager) {
+  if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server";
+  enum When { kIdle, kAboutBoxOpen, kDuringAnimationBeforeABox };
+  for (When when : {kIdle, kAboutBoxOpen, kDuringAnimationBeforeABox}) {
+    Game g;
+    g.platform.frame_ns = 16'666'667;
+    g.form.Form_Load();
+    g.window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&g.window));
+    int box_seen = 0;
+    QTimer watch;  // sends the request once the about box is up
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, [&]() {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr || !box->isVisible() || box_seen) return;
+      box_seen = 1;
+      send_close_request(g.window);
+    });
+    QTimer::singleShot(0, [&]() {
+      switch (when) {
+        case kIdle:
+          send_close_request(g.window);
+          break;
+        case kAboutBoxOpen:
+          watch.start();
+          g.window.actions[VER]->trigger();
+          break;
+        case kDuringAnimationBeforeABox:
+          send_close_request(g.window);
+          for (int i = 0; i < 5; ++i)
+            g.platform.refresh();
+          g.platform.message_box("できません", "ROUND 3");
+          break;
+      }
+    });
+    QTimer guard;  // a request that is dropped would leave the loop running
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, []() { QCoreApplication::exit(7); });
+    guard.start(5000);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(QApplication::exec(), 0) << "case " << when;
+    EXPECT_LT(clock.elapsed(), 2000) << "case " << when;
+    EXPECT_EQ(g.window.ended, 1) << "case " << when;
+    EXPECT_FALSE(g.window.isVisible()) << "case " << when;
+    EXPECT_EQ(box_seen, static_cast<int>(when == kAboutBoxOpen)) << "case " << when;
   }
 }
 
