@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev libgl-dev libsdl2-dev
+  qt6-base-dev libgl-dev libxcb1-dev libsdl2-dev
   fonts-ipafont-mincho fonts-ipafont-gothic fonts-urw-base35 fonts-dejavu-core
   xvfb xauth xdotool x11-utils imagemagick
 )
