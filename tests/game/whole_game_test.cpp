@@ -58,8 +58,12 @@ TEST_F(WholeGame, AllSevenRoundsClearedByPresses) {
     for (const Call& c : p.only("text")) {
       if (c.x1 == 7572 && c.y1 == 1246) numbers.push_back(c.text);
     }
-    std::vector<std::string> flashed(6, " " + std::to_string(n));
-    if (n < 7) flashed.resize(12, " " + std::to_string(n + 1));
+    // (Numbers built by append: GCC 12 warns falsely on "literal" + temporary.)
+    std::string this_round = " ", next_round = " ";
+    this_round.append(std::to_string(n));
+    next_round.append(std::to_string(n + 1));
+    std::vector<std::string> flashed(6, this_round);
+    if (n < 7) flashed.resize(12, next_round);
     EXPECT_EQ(numbers, flashed);
     if (n < 7) {
       // The next round is opened and started inside the same press.
