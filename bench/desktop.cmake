@@ -3,7 +3,8 @@
 if(TARGET komayuki)
   add_custom_target(
     run_bench_desktop
-    COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/desktop.sh $<TARGET_FILE:komayuki>
+    COMMAND bash ${PROJECT_SOURCE_DIR}/tools/with-xvfb.sh bash ${CMAKE_CURRENT_LIST_DIR}/desktop.sh
+            $<TARGET_FILE:komayuki>
     DEPENDS komayuki
     USES_TERMINAL
     COMMENT "Desktop start-up benchmark")

@@ -4,7 +4,7 @@
 # starting the process to its window being mapped, the median peak RSS and
 # the median CPU use over a few idle seconds after the window appeared.
 #
-# usage: desktop.sh PROGRAM [RUNS]
+# usage: tools/with-xvfb.sh bash desktop.sh PROGRAM [RUNS]
 set -euo pipefail
 
 program=$1
@@ -12,9 +12,7 @@ runs=${2:-5}
 other=/usr/games/sgt-fifteen
 idle_seconds=3
 work=$(mktemp -d)
-xvfb_pid=""
 cleanup() {
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -26,24 +24,11 @@ for tool in Xvfb xev xdpyinfo /usr/bin/time "$other"; do
   }
 done
 
-display=""
-for n in $(seq 161 220); do
-  [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 100); do
-    xdpyinfo -display ":$n" >/dev/null 2>&1 && display=":$n" && break
-    sleep 0.05
-  done
-  [ -n "$display" ] && break
-  kill "$xvfb_pid" 2>/dev/null || true
-  xvfb_pid=""
-done
-[ -n "$display" ] || {
-  echo "desktop benchmark: no free display" >&2
+[ -n "${DISPLAY:-}" ] || {
+  echo "desktop benchmark: no display: run under tools/with-xvfb.sh" >&2
   exit 1
 }
-export DISPLAY=$display XDG_RUNTIME_DIR=$work
+export XDG_RUNTIME_DIR=$work
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 
 now_ns() { date +%s%N; }

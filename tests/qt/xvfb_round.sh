@@ -3,7 +3,7 @@
 # the menu, the shortest solution clicked at cell centres, the clear box found
 # by its title and closed, a screenshot checked, then GAME → 終わり.
 #
-# usage: xvfb_round.sh PROGRAM SOLVER [SCREENSHOT.png]
+# usage: tools/with-xvfb.sh bash xvfb_round.sh PROGRAM SOLVER [SCREENSHOT.png]
 # With a third argument the window is also saved there once round 1 is open.
 set -euo pipefail
 [ -n "${XVFB_TRACE:-}" ] && set -x
@@ -12,12 +12,10 @@ program=$1
 solver=$2
 keep=${3:-}
 work=$(mktemp -d)
-xvfb_pid=""
 game_pid=""
 
 cleanup() {
   [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -41,22 +39,8 @@ wait_for() {
   done
 }
 
-# --- a display of our own ---------------------------------------------------
-display=""
-for n in $(seq 101 160); do
-  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    if wait_for 10 xdpyinfo -display ":$n" >/dev/null 2>&1; then
-      display=":$n"
-      break
-    fi
-    kill "$xvfb_pid" 2>/dev/null || true
-    xvfb_pid=""
-  fi
-done
-[ -n "$display" ] || fail "no free display for Xvfb"
-export DISPLAY=$display
+# --- the display, started by tools/with-xvfb.sh ----------------------------
+[ -n "${DISPLAY:-}" ] || fail "no display: run under tools/with-xvfb.sh"
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 export XDG_RUNTIME_DIR=$work
 
