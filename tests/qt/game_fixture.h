@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 #include <string>
 #include <vector>
@@ -23,6 +24,12 @@ struct Game {
   Game() {
     window.form = &form;
     platform.frame_ns = 1'000'000;  // keeps animations short; pacing has its own test
+  }
+  // Start-up as the program runs it, then the window on the screen.
+  bool opened() {
+    form.Form_Load();
+    window.show();
+    return QTest::qWaitForWindowExposed(&window);
   }
   QRgb at(double x_twips, double y_twips) const {
     return platform.canvas.image.pixel(to_px(x_twips), to_px(y_twips));

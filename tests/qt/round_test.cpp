@@ -25,9 +25,7 @@ void click_item(QMenu* menu, QAction* item) {
 
 TEST(Round, PlayedByMouseToItsClear) {
   Game g;
-  g.form.Form_Load();
-  g.window.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&g.window));
+  ASSERT_TRUE(g.opened());
   BoxCloser closer;
 
   // GAME → スタート → １面.

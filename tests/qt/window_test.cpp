@@ -53,9 +53,7 @@ TEST(MenuBar, CommandsOnTheBarRunWhenClicked) {
   };
   for (const Case& c : {Case{VER, "KOMAYUKI"}, Case{STOP, "ｽﾀｰﾄ"}}) {
     Game g;
-    g.form.Form_Load();
-    g.window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&g.window));
+    ASSERT_TRUE(g.opened());
     BoxCloser closer;
     QMenuBar* bar = g.window.menuBar();
     QTest::mouseClick(bar, Qt::LeftButton, {},
@@ -151,9 +149,7 @@ TEST(Refresh, PacesToOneFrameAndHandlesNoEvents) {
 // The persistent canvas is what the screen shows after a refresh.
 TEST(Refresh, ScreenShowsTheCanvas) {
   Game g;
-  g.form.Form_Load();
-  g.window.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&g.window));
+  ASSERT_TRUE(g.opened());
   canvas_box(g.platform.canvas, 150, 150, 300, 300, Rgb{255, 0, 255});
   g.platform.refresh();
   const QImage shown = g.window.view->grab().toImage();
@@ -227,9 +223,7 @@ TEST(Ending, CloseRequestOfTheWindowManager) {
   for (When when : {kIdle, kAboutBoxOpen, kDuringAnimationBeforeABox}) {
     Game g;
     g.platform.frame_ns = 16'666'667;
-    g.form.Form_Load();
-    g.window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&g.window));
+    ASSERT_TRUE(g.opened());
     int box_seen = 0;
     QTimer watch;  // sends the request once the about box is up
     watch.setInterval(10);
