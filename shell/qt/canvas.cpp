@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "shell/qt/twips.h"
+#include "shell/twips.h"
 
 namespace {
 

@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QtPlatform platform(QCoreApplication::applicationDirPath().toStdString());
   Form1 form(platform);
-  platform.window->form = &form;
+  platform.window->input.form = &form;
   form.Form_Load();
   platform.window->show();
   return app.exec();

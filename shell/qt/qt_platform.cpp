@@ -8,7 +8,7 @@
 #include <QThread>
 
 #include "assets/embedded.h"
-#include "shell/qt/twips.h"
+#include "shell/twips.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 
 #include "game/form1.h"
 #include "shell/qt/menubar.h"
-#include "shell/qt/twips.h"
+#include "shell/twips.h"
 
 CanvasView::CanvasView(Canvas& canvas, GameWindow& owner) : canvas_(canvas), owner_(owner) {
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -135,47 +135,16 @@ GameWindow::GameWindow(Canvas& canvas) {
 GameWindow::~GameWindow() = default;
 
 void GameWindow::deliver_mouse(int button, int shift, float x, float y) {
-  PendingInput input;
-  input.button = button;
-  input.shift = shift;
-  input.x = x;
-  input.y = y;
-  run(input);
+  if (ended) return;
+  // What the handler drew after its last refresh shows once it returns.
+  if (input_deliver(input, mouse_input(button, shift, x, y)) && !ended) view->update();
 }
 
 void GameWindow::deliver_menu(int item) {
   // A checkable action unchecks itself when clicked; the mark stays.
   if (item >= 1 && item <= メニュー項目数 && checked[item]) actions[item]->setChecked(true);
-  PendingInput input;
-  input.menu_item = item;
-  run(input);
-}
-
-void GameWindow::run(const PendingInput& input) {
-  if (ended || form == nullptr) return;
-  if (busy) {
-    // Only a nested event loop can get here; the input waits its turn.
-    if (pending_count < static_cast<int>(std::size(pending))) pending[pending_count++] = input;
-    return;
-  }
-  busy = 1;
-  PendingInput next = input;
-  for (;;) {
-    if (next.menu_item != 0) {
-      form->メニュー_Click(next.menu_item);
-    } else {
-      form->Form_MouseDown(next.button, next.shift, next.x, next.y);
-    }
-    if (ended || pending_count == 0) break;
-    next = pending[0];
-    for (int i = 1; i < pending_count; ++i)
-      pending[i - 1] = pending[i];
-    --pending_count;
-  }
-  pending_count = 0;
-  busy = 0;
-  // What the handler drew after its last refresh shows now.
-  if (!ended) view->update();
+  if (ended) return;
+  if (input_deliver(input, menu_input(item)) && !ended) view->update();
 }
 
 void GameWindow::set_check(int item) {
@@ -188,6 +157,7 @@ void GameWindow::set_check(int item) {
 void GameWindow::end_program() {
   if (ended) return;
   ended = 1;
+  input.stopped = 1;
   hide();
   QCoreApplication::exit(0);
 }

@@ -9,11 +9,11 @@
 #include <QWidget>
 #include <memory>
 
+#include "shell/input_queue.h"
 #include "shell/menu.h"
 #include "shell/platform.h"
 #include "shell/qt/canvas.h"
 
-class Form1;
 class GameWindow;
 
 // Shows the canvas image and hands mouse presses to the window.
@@ -31,15 +31,6 @@ class CanvasView : public QWidget {
   GameWindow& owner_;
 };
 
-// One input event waiting for the handler before it to return.
-struct PendingInput {
-  int menu_item = 0;  // 0: a mouse press
-  int button = 0;
-  int shift = 0;
-  float x = 0;
-  float y = 0;
-};
-
 class GameWindow : public QMainWindow {
  public:
   explicit GameWindow(Canvas& canvas);
@@ -48,11 +39,8 @@ class GameWindow : public QMainWindow {
   CanvasView* view = nullptr;
   QAction* actions[メニュー項目数 + 1] = {};  // by item id
   int checked[メニュー項目数 + 1] = {};       // 1 once the game has set the mark
-  Form1* form = nullptr;
-  int busy = 0;   // 1 while one of Form1's handlers runs
-  int ended = 0;  // 1 once the program is ending
-  PendingInput pending[16];
-  int pending_count = 0;
+  InputQueue input;                           // input.form: the game behind the window
+  int ended = 0;                              // 1 once the program is ending
 
   // The outer rectangle the game asked for, in twips, and whether it has
   // asked at all.
@@ -77,9 +65,6 @@ class GameWindow : public QMainWindow {
  protected:
   void closeEvent(QCloseEvent* event) override;
   bool event(QEvent* event) override;
-
- private:
-  void run(const PendingInput& input);
 };
 
 // Mouse button and shift state as Form1 expects them.

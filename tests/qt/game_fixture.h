@@ -14,7 +14,7 @@
 
 #include "game/form1.h"
 #include "shell/qt/qt_platform.h"
-#include "shell/qt/twips.h"
+#include "shell/twips.h"
 
 struct Game {
   QtPlatform platform{"."};
@@ -22,7 +22,7 @@ struct Game {
   GameWindow& window = *platform.window;
 
   Game() {
-    window.form = &form;
+    window.input.form = &form;
     platform.frame_ns = 1'000'000;  // keeps animations short; pacing has its own test
   }
   // Start-up as the program runs it, then the window on the screen.

@@ -65,7 +65,7 @@ TEST(MenuBar, CommandsOnTheBarRunWhenClicked) {
 
 TEST(MenuBar, CheckMarksAppearWhenSetAndStay) {
   Game g;
-  g.window.form = nullptr;  // the marks alone, without the game behind them
+  g.window.input.form = nullptr;  // the marks alone, without the game behind them
   QAction* one = g.window.actions[ROUND1];
   QAction* two = g.window.actions[ROUND2];
   EXPECT_FALSE(one->isCheckable());  // no mark, and a click makes none
@@ -125,7 +125,7 @@ TEST(Input, WaitsForTheRunningHandler) {
   EXPECT_EQ(g.form.ゲーム中, 1);     // it started after it
   EXPECT_EQ(g.form.現在ラウンド, 1);
   EXPECT_TRUE(g.window.actions[ROUND1]->isChecked());
-  EXPECT_EQ(g.window.busy, 0);
+  EXPECT_EQ(g.window.input.busy, 0);
 }
 
 TEST(Refresh, PacesToOneFrameAndHandlesNoEvents) {
