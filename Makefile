@@ -2,10 +2,11 @@
 # Both install what is missing from Debian's packages, then build.
 
 BUILD   ?= build/release
+WIN32_BUILD ?= build/win32
 JOBS    ?= $(shell nproc)
 CMAKE   ?= cmake
 
-.PHONY: all deps configure build play test bench pictures sounds install-deps clean
+.PHONY: all deps configure build windows-build play test bench pictures sounds install-deps clean
 
 all: build
 
@@ -21,8 +22,15 @@ build: configure
 play: build
 	@$(BUILD)/shell/qt/komayuki
 
-test: build
+test: build windows-build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	@cd $(WIN32_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The 32-bit Windows program and its test suites, cross-built with mingw-w64.
+windows-build: deps
+	@$(CMAKE) -S . -B $(WIN32_BUILD) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-i686.cmake \
+	  -DCMAKE_BUILD_TYPE=Release -DKOMAYUKI_QT=OFF -DKOMAYUKI_BENCH=OFF >/dev/null
+	@$(CMAKE) --build $(WIN32_BUILD) -j $(JOBS)
 
 bench:
 	@bash tools/install-deps.sh --bench
