@@ -29,7 +29,8 @@ test: build windows-build
 # The 32-bit Windows program and its test suites, cross-built with mingw-w64.
 windows-build: deps
 	@$(CMAKE) -S . -B $(WIN32_BUILD) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-i686.cmake \
-	  -DCMAKE_BUILD_TYPE=Release -DKOMAYUKI_QT=OFF -DKOMAYUKI_BENCH=OFF >/dev/null
+	  -DCMAKE_BUILD_TYPE=Release -DKOMAYUKI_QT=OFF -DKOMAYUKI_BENCH=OFF \
+	  -DKOMAYUKI_NATIVE_BUILD=$(CURDIR)/$(BUILD) >/dev/null
 	@$(CMAKE) --build $(WIN32_BUILD) -j $(JOBS)
 
 bench:

@@ -1,0 +1,327 @@
+#!/usr/bin/env bash
+# The real KOMAYUKI.exe under Wine on an Xvfb display of its own (no window
+# manager: Wine draws the menu bar inside the window's X window and opens
+# its menus as X windows of their own).
+#
+# usage: tools/with-xvfb.sh bash wine_window.sh MODE PROGRAM [TOOL]
+#   round PROGRAM SOLVER    GAME → スタート → １面 through the menu bar, round 1
+#                           played to its clear at cell centres, the clear box
+#                           closed, round 2 seen to start, GAME → 終わり, status 0
+#   pixels PROGRAM CANVAS   the client area after start-up and after the
+#                           round-1 start equals the desktop canvas of the same
+#                           state outside the text areas
+#   bad-input PROGRAM SOLVER  no WAV beside the program, no audio driver, no
+#                           replacement for the window font: the game goes on,
+#                           silent, with a stand-in font and no box of its own
+# WINEPREFIX names the prefix (bad-input works on a linked copy of it).
+set -euo pipefail
+[ -n "${XVFB_TRACE:-}" ] && set -x
+
+mode=$1
+program=$(realpath "$2")
+tool=${3:-}
+here=$(cd "$(dirname "$0")" && pwd)
+wine_run=$here/../../tools/wine-run.sh
+work=$(mktemp -d -p "${KOMAYUKI_SCRATCH:-${TMPDIR:-/tmp}}")
+game_pid=""
+export WINEPREFIX=${WINEPREFIX:?WINEPREFIX must name the prefix}
+
+cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+  # Nothing of this run stays behind in the prefix.
+  wineserver -k 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  [ -f "$work/shot.png" ] && cp "$work/shot.png" "${TMPDIR:-/tmp}/komayuki-wine-failure.png" &&
+    echo "last screenshot: ${TMPDIR:-/tmp}/komayuki-wine-failure.png" >&2
+  [ -f "$work/game.err" ] && grep -v '^$' "$work/game.err" | tail -20 | sed 's/^/program: /' >&2
+  exit 1
+}
+
+# Polls a command every 0.1 s until it succeeds or `seconds` pass.
+wait_for() {
+  local seconds=$1
+  shift
+  local end=$((SECONDS + seconds))
+  until "$@"; do
+    [ $SECONDS -ge $end ] && return 1
+    sleep 0.1
+  done
+}
+
+[ -n "${DISPLAY:-}" ] || fail "no display: run under tools/with-xvfb.sh"
+[ -f "$program" ] || fail "no program at $program"
+[ -x "$tool" ] || fail "no $tool: build the native tree first (make build)"
+for t in xdotool xwininfo import convert wine wineserver; do
+  command -v "$t" >/dev/null || fail "$t is missing (tools/install-deps.sh)"
+done
+
+# --- the prefix -------------------------------------------------------------
+# The first Wine process of a prefix starts its desktop process on its own
+# display; one left from a run without a display would keep every window
+# of this run off the screen. The tests of the prefix run one at a time.
+wineserver -k 2>/dev/null || true
+if [ "$mode" = bad-input ]; then
+  # A copy of the prefix, its files linked, its registry its own: without
+  # the replacement of the window font and without audio drivers.
+  [ -f "$WINEPREFIX/system.reg" ] || fail "no prefix at $WINEPREFIX"
+  copy=$work/prefix
+  cp -al "$WINEPREFIX" "$copy"
+  for reg in "$copy"/*.reg; do
+    rm "$reg"
+    cp "$WINEPREFIX/$(basename "$reg")" "$reg"
+  done
+  export WINEPREFIX=$copy
+  WINEDEBUG=-all wine reg delete 'HKCU\Software\Wine\Fonts\Replacements' /f >/dev/null 2>&1 ||
+    fail "could not remove the font replacements"
+  wineserver -w
+  export WINEDLLOVERRIDES="mscoree,mshtml=;winealsa.drv,winepulse.drv,wineoss.drv=d"
+  # The program alone, no WAV beside it.
+  mkdir "$work/bare"
+  cp "$program" "$work/bare/KOMAYUKI.exe"
+  program=$work/bare/KOMAYUKI.exe
+fi
+
+# --- helpers on the screen ----------------------------------------------------
+shot() { import -window root "$work/shot.png"; }
+# "r g b" of one pixel of the last screenshot.
+pixel() {
+  convert "$work/shot.png" -format "%[fx:int(255*p{$1,$2}.r)] %[fx:int(255*p{$1,$2}.g)] %[fx:int(255*p{$1,$2}.b)]" info:
+}
+is_pixel() { shot && [ "$(pixel "$1" "$2")" = "$3" ]; }
+# Visible windows whose name is exactly $1.
+windows_named() {
+  local w
+  for w in $(xdotool search --onlyvisible --name "$1" 2>/dev/null); do
+    [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "$1" ] && echo "$w"
+  done
+  return 0
+}
+has_window() { [ -n "$(windows_named "$1")" ]; }
+first() { awk 'NR == 1'; }
+geometry() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+    /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
+}
+# Visible windows of the program other than its main window: its menus and
+# boxes. The first one not in the list $1 is new.
+new_window() {
+  local w
+  for w in $(xdotool search --onlyvisible --class komayuki.exe 2>/dev/null); do
+    [ "$w" = "$win" ] && continue
+    case " $1 " in *" $w "*) ;; *)
+      echo "$w"
+      return 0
+      ;;
+    esac
+  done
+  return 1
+}
+other_windows() {
+  xdotool search --onlyvisible --class komayuki.exe 2>/dev/null | grep -vx "$win" | tr '\n' ' ' || true
+}
+# Names of the visible titled windows other than the main one.
+titled_others() {
+  local w
+  for w in $(xdotool search --onlyvisible --class komayuki.exe 2>/dev/null); do
+    [ "$w" = "$win" ] && continue
+    local name
+    name=$(xdotool getwindowname "$w" 2>/dev/null || true)
+    [ -n "$name" ] && echo "$name"
+  done
+  return 0
+}
+# Clicks item $2 of $3 in the popup menu $1.
+click_item() {
+  local px py pw ph
+  read -r px py pw ph < <(geometry "$1")
+  xdotool mousemove $((px + pw / 3)) $((py + (2 * $2 - 1) * ph / (2 * $3))) click 1
+}
+
+# --- the program --------------------------------------------------------------
+start_program() {
+  (cd "$work" && exec bash "$wine_run" "$program") >"$work/game.out" 2>"$work/game.err" &
+  game_pid=$!
+  wait_for 30 has_window KOMAYUKI || fail "the window did not appear"
+  win=$(windows_named KOMAYUKI | first)
+  read -r wx wy ww wh < <(geometry "$win")
+  echo "window at $wx,$wy size ${ww}x$wh"
+  [ "$ww" -gt 500 ] && [ "$wh" -gt 450 ] || fail "window size ${ww}x$wh"
+  # Below the menu bar: the first strongly green row at the window's right
+  # edge, where only background tiles lie.
+  wait_for 10 canvas_top >/dev/null || fail "no canvas below the menu bar"
+  ox=$wx
+  oy=$(canvas_top)
+  menu_y=$(((wy + oy) / 2))
+  [ "$menu_y" -ge 0 ] || menu_y=1
+  echo "client area at $ox,$oy"
+  # The opening screen: cell (1, 1)'s green outline corner, the banner.
+  wait_for 10 is_pixel "$(sx 460)" "$(sy 430)" "0 128 0" || fail "cell (1,1) corner not green"
+  [ "$(pixel "$(sx 6200)" "$(sy 300)")" = "255 255 128" ] ||
+    fail "banner corner is $(pixel "$(sx 6200)" "$(sy 300)")"
+}
+canvas_top() {
+  local x=$((wx + ww - 8)) y r g b
+  shot
+  for y in $(seq $((wy > 0 ? wy : 0)) $((wy + 80))); do
+    read -r r g b < <(pixel "$x" "$y")
+    if [ $((g - r)) -gt 60 ]; then
+      echo "$y"
+      return 0
+    fi
+  done
+  return 1
+}
+# Screen point of a twips position, with the program's rounding.
+sx() { echo $((ox + ($1 * 2 + 15) / 30)); }
+sy() { echo $((oy + ($1 * 2 + 15) / 30)); }
+centre_x() { sx $((-100 + 560 * $1 + 280)); }
+centre_y() { sy $((-250 + 680 * $1 + 340)); }
+
+menu_game() {
+  local before
+  before=$(other_windows)
+  xdotool mousemove $((wx + 18)) "$menu_y" click 1
+  wait_for 5 new_window "$before" >/dev/null || fail "GAME did not open"
+  game_menu=$(new_window "$before")
+}
+start_round1() {
+  menu_game
+  click_item "$game_menu" 1 2
+  wait_for 5 new_window "$game_menu" >/dev/null || fail "スタート did not open"
+  local start_menu
+  start_menu=$(new_window "$game_menu")
+  click_item "$start_menu" 1 7
+  # Round 1's goal is cell (5, 1): its top edge turns red once the round is open.
+  wait_for 20 is_pixel "$(sx $((-100 + 560 * 5 + 280)))" "$(sy 430)" "255 0 0" ||
+    fail "round 1 did not open (goal outline not red)"
+}
+quit_by_menu() {
+  menu_game
+  click_item "$game_menu" 2 2
+  game_ended() { ! kill -0 "$game_pid" 2>/dev/null; }
+  wait_for 15 game_ended || fail "終わり did not end the program"
+  local status=0
+  wait "$game_pid" || status=$?
+  game_pid=""
+  [ "$status" -eq 0 ] || fail "exit status $status"
+}
+# Closes the box titled $1 with its default button.
+close_box() {
+  wait_for 30 has_window "$1" || fail "no box \"$1\""
+  local box
+  box=$(windows_named "$1" | first)
+  xdotool windowfocus --sync "$box" 2>/dev/null || true
+  xdotool key Return
+  box_gone() { ! has_window "$1"; }
+  wait_for 10 box_gone "$1" || {
+    # The key went astray: the OK button stands at the box's bottom middle.
+    local bx by bw bh
+    read -r bx by bw bh < <(geometry "$box")
+    xdotool mousemove $((bx + bw / 2)) $((by + bh - 22)) click 1
+    wait_for 10 box_gone "$1" || fail "the box \"$1\" did not close"
+  }
+}
+# The client area's visible part, cropped from the screen to $1, and the
+# offset of that part in client coordinates.
+client_shot() {
+  shot
+  local x0=$((ox > 0 ? ox : 0)) y0=$((oy > 0 ? oy : 0))
+  local w=$((ox + ww - x0)) h=$((wy + wh - y0))
+  convert "$work/shot.png" -crop "${w}x${h}+${x0}+${y0}" +repage "$1"
+  crop="${w}x${h}+$((x0 - ox))+$((y0 - oy))"
+}
+# Compares the client area with a desktop canvas and its mask.
+matches_canvas() {
+  client_shot "$work/client.png"
+  convert "$work/$1.png" -crop "$crop" +repage "$work/ref.png"
+  convert "$work/$1-mask.png" -crop "$crop" +repage "$work/mask.png"
+  "$tool" compare "$work/ref.png" "$work/mask.png" "$work/client.png" "$work/diff.png" \
+    >"$work/compare.txt" 2>&1
+}
+
+solution() {
+  "$tool" "$1" | sed -nE 's/.*\(([0-9]), ([0-9])\) -> \(([0-9]), ([0-9])\).*/\1 \2 \3 \4/p'
+}
+figure_shot() { shot && convert "$work/shot.png" -crop "67x110+$(sx 6620)+$(sy 1790)" +repage txt:- | sed 1d | md5sum; }
+
+case $mode in
+  round)
+    start_program
+    start_round1
+    mapfile -t moves < <(solution 1)
+    [ ${#moves[@]} -gt 0 ] || fail "no solution from $tool"
+    for move in "${moves[@]}"; do
+      read -r a b c d <<<"$move"
+      xdotool mousemove "$(centre_x "$a")" "$(centre_y "$b")" click 1
+      xdotool mousemove "$(centre_x "$c")" "$(centre_y "$d")" click 1
+      # No box may interrupt a shortest solution before the clear.
+      for title in "失敗" "やめてください！"; do
+        has_window "$title" && fail "box \"$title\" after move $move"
+      done
+    done
+    close_box "  ROUND"
+    # Round 2 follows at once: the piece its solution moves first stands on
+    # its cell, which was background in round 1.
+    read -r first_x first_y < <("$tool" 2 | sed -nE 's/^ *1\. *[A-Z]+ *\(([0-9]), ([0-9])\).*/\1 \2/p')
+    piece_shown() {
+      shot
+      convert "$work/shot.png" -crop "16x16+$(($(centre_x "$first_x") - 8))+$(($(centre_y "$first_y") - 8))" txt:- |
+        grep '#FFFF80' >/dev/null
+    }
+    wait_for 30 piece_shown || fail "round 2 did not open after the clear"
+    quit_by_menu
+    echo "round 1 played to its clear under Wine; round 2 opened; exit status 0"
+    ;;
+  pixels)
+    "$tool" dump "$work/start.png" "$work/start-mask.png" >/dev/null 2>&1 ||
+      fail "$tool dump failed"
+    "$tool" dump "$work/round1.png" "$work/round1-mask.png" 3 >/dev/null 2>&1 ||
+      fail "$tool dump 3 failed"
+    start_program
+    wait_for 10 matches_canvas start || fail "after start-up: $(cat "$work/compare.txt")"
+    echo "after start-up: $(head -1 "$work/compare.txt")"
+    start_round1
+    # The round start has ended once the figure and the outlines stand still.
+    wait_for 20 matches_canvas round1 || {
+      cp "$work/diff.png" "${TMPDIR:-/tmp}/komayuki-wine-diff.png" 2>/dev/null || true
+      fail "after the round-1 start: $(cat "$work/compare.txt") (diff: ${TMPDIR:-/tmp}/komayuki-wine-diff.png)"
+    }
+    echo "after the round-1 start: $(head -1 "$work/compare.txt")"
+    quit_by_menu
+    ;;
+  bad-input)
+    start_program
+    # The labels show in a stand-in font: white glyph pixels above the board.
+    labels=$(convert "$work/shot.png" -crop "$((5400 / 15))x20+$(sx 460)+$(sy 20)" +repage txt:- |
+      grep -c '#FFFFFF' || true)
+    echo "white label pixels above the board: $labels"
+    [ "$labels" -gt 20 ] || fail "no label text without the window font"
+    # A click on the figure: its sound is missing, the pose and the box come.
+    before=$(figure_shot)
+    xdotool mousemove "$(sx 7100)" "$(sy 2600)" click 1
+    wait_for 20 has_window "やめてください！" || fail "the figure's box did not come"
+    [ "$(figure_shot)" != "$before" ] || fail "the figure did not change its pose"
+    close_box "やめてください！"
+    start_round1
+    # One legal move: its sound is missing, the figure cheers all the same.
+    read -r a b c d < <(solution 1 | first)
+    still=$(figure_shot)
+    xdotool mousemove "$(centre_x "$a")" "$(centre_y "$b")" click 1
+    xdotool mousemove "$(centre_x "$c")" "$(centre_y "$d")" click 1
+    moved() { [ "$(figure_shot)" != "$still" ]; }
+    wait_for 20 moved || fail "no cheer after a legal move"
+    sleep 1
+    boxes=$(titled_others)
+    [ -z "$boxes" ] || fail "unexpected box: $boxes"
+    quit_by_menu
+    echo "silent, with a stand-in font, no box of its own; exit status 0"
+    ;;
+  *)
+    fail "unknown mode $mode"
+    ;;
+esac
