@@ -13,7 +13,12 @@
 #   bad-input PROGRAM SOLVER  no WAV beside the program, no audio driver, no
 #                           replacement for the window font: the game goes on,
 #                           silent, with a stand-in font and no box of its own
-# WINEPREFIX names the prefix (bad-input works on a linked copy of it).
+#   dpi PROGRAM CANVAS      at 192 pixels per inch the canvas shows as crisp
+#                           2 x 2 blocks equal to the desktop canvas, and a
+#                           click reaches the game where it was aimed
+# WINEPREFIX names the prefix (bad-input and dpi work on a linked copy).
+# Closing a message box takes Wine about 2 s here: with no window manager
+# it waits that long for the box's window to be withdrawn.
 set -euo pipefail
 [ -n "${XVFB_TRACE:-}" ] && set -x
 
@@ -65,26 +70,40 @@ done
 # display; one left from a run without a display would keep every window
 # of this run off the screen. The tests of the prefix run one at a time.
 wineserver -k 2>/dev/null || true
-if [ "$mode" = bad-input ]; then
-  # A copy of the prefix, its files linked, its registry its own: without
-  # the replacement of the window font and without audio drivers.
+# A copy of the prefix for one run, its files linked, its registry its own.
+private_prefix() {
   [ -f "$WINEPREFIX/system.reg" ] || fail "no prefix at $WINEPREFIX"
-  copy=$work/prefix
+  local copy=$work/prefix reg
   cp -al "$WINEPREFIX" "$copy"
   for reg in "$copy"/*.reg; do
     rm "$reg"
     cp "$WINEPREFIX/$(basename "$reg")" "$reg"
   done
   export WINEPREFIX=$copy
-  WINEDEBUG=-all wine reg delete 'HKCU\Software\Wine\Fonts\Replacements' /f >/dev/null 2>&1 ||
-    fail "could not remove the font replacements"
-  wineserver -w
-  export WINEDLLOVERRIDES="mscoree,mshtml=;winealsa.drv,winepulse.drv,wineoss.drv=d"
-  # The program alone, no WAV beside it.
-  mkdir "$work/bare"
-  cp "$program" "$work/bare/KOMAYUKI.exe"
-  program=$work/bare/KOMAYUKI.exe
-fi
+}
+scale=1
+case $mode in
+  bad-input)
+    # Without the replacement of the window font and without audio drivers.
+    private_prefix
+    WINEDEBUG=-all wine reg delete 'HKCU\Software\Wine\Fonts\Replacements' /f >/dev/null 2>&1 ||
+      fail "could not remove the font replacements"
+    wineserver -w
+    export WINEDLLOVERRIDES="mscoree,mshtml=;winealsa.drv,winepulse.drv,wineoss.drv=d"
+    # The program alone, no WAV beside it.
+    mkdir "$work/bare"
+    cp "$program" "$work/bare/KOMAYUKI.exe"
+    program=$work/bare/KOMAYUKI.exe
+    ;;
+  dpi)
+    # A screen of 192 pixels per inch: the canvas is shown twice as large.
+    private_prefix
+    WINEDEBUG=-all wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 192 /f \
+      >/dev/null 2>&1 || fail "could not set the screen's pixels per inch"
+    wineserver -w
+    scale=2
+    ;;
+esac
 
 # --- helpers on the screen ----------------------------------------------------
 shot() { import -window root "$work/shot.png"; }
@@ -150,7 +169,7 @@ start_program() {
   win=$(windows_named KOMAYUKI | first)
   read -r wx wy ww wh < <(geometry "$win")
   echo "window at $wx,$wy size ${ww}x$wh"
-  [ "$ww" -gt 500 ] && [ "$wh" -gt 450 ] || fail "window size ${ww}x$wh"
+  [ "$ww" -gt $((500 * scale)) ] && [ "$wh" -gt $((450 * scale)) ] || fail "window size ${ww}x$wh"
   # Below the menu bar: the first strongly green row at the window's right
   # edge, where only background tiles lie.
   wait_for 10 canvas_top >/dev/null || fail "no canvas below the menu bar"
@@ -167,7 +186,7 @@ start_program() {
 canvas_top() {
   local x=$((wx + ww - 8)) y r g b
   shot
-  for y in $(seq $((wy > 0 ? wy : 0)) $((wy + 80))); do
+  for y in $(seq $((wy > 0 ? wy : 0)) $((wy + 80 * scale))); do
     read -r r g b < <(pixel "$x" "$y")
     if [ $((g - r)) -gt 60 ]; then
       echo "$y"
@@ -177,15 +196,15 @@ canvas_top() {
   return 1
 }
 # Screen point of a twips position, with the program's rounding.
-sx() { echo $((ox + ($1 * 2 + 15) / 30)); }
-sy() { echo $((oy + ($1 * 2 + 15) / 30)); }
+sx() { echo $((ox + scale * (($1 * 2 + 15) / 30))); }
+sy() { echo $((oy + scale * (($1 * 2 + 15) / 30))); }
 centre_x() { sx $((-100 + 560 * $1 + 280)); }
 centre_y() { sy $((-250 + 680 * $1 + 340)); }
 
 menu_game() {
   local before
   before=$(other_windows)
-  xdotool mousemove $((wx + 18)) "$menu_y" click 1
+  xdotool mousemove $((wx + 18 * scale)) "$menu_y" click 1
   wait_for 5 new_window "$before" >/dev/null || fail "GAME did not open"
   game_menu=$(new_window "$before")
 }
@@ -222,22 +241,37 @@ close_box() {
     # The key went astray: the OK button stands at the box's bottom middle.
     local bx by bw bh
     read -r bx by bw bh < <(geometry "$box")
-    xdotool mousemove $((bx + bw / 2)) $((by + bh - 22)) click 1
+    xdotool mousemove $((bx + bw / 2)) $((by + bh - 22 * scale)) click 1
     wait_for 10 box_gone "$1" || fail "the box \"$1\" did not close"
   }
 }
 # The client area's visible part, cropped from the screen to $1, and the
-# offset of that part in client coordinates.
+# same part of the canvas ($crop, in canvas pixels). On a denser screen the
+# part starts on a whole canvas pixel.
 client_shot() {
   shot
   local x0=$((ox > 0 ? ox : 0)) y0=$((oy > 0 ? oy : 0))
-  local w=$((ox + ww - x0)) h=$((wy + wh - y0))
+  x0=$((x0 + (x0 - ox) % scale))
+  y0=$((y0 + (y0 - oy) % scale))
+  local w=$(((ox + ww - x0) / scale * scale)) h=$(((wy + wh - y0) / scale * scale))
   convert "$work/shot.png" -crop "${w}x${h}+${x0}+${y0}" +repage "$1"
-  crop="${w}x${h}+$((x0 - ox))+$((y0 - oy))"
+  crop="$((w / scale))x$((h / scale))+$(((x0 - ox) / scale))+$(((y0 - oy) / scale))"
 }
 # Compares the client area with a desktop canvas and its mask.
 matches_canvas() {
   client_shot "$work/client.png"
+  if [ "$scale" -gt 1 ]; then
+    # Crisp blocks: every screen pixel repeats its canvas pixel.
+    convert "$work/client.png" -sample "$((100 / scale))%" "$work/canvas.png"
+    convert "$work/canvas.png" -sample "$((100 * scale))%" "$work/blocks.png"
+    local blurred
+    blurred=$(compare -metric AE "$work/client.png" "$work/blocks.png" null: 2>&1 || true)
+    [ "$blurred" = 0 ] || {
+      echo "$blurred screen pixels differ from their canvas pixel's block" >"$work/compare.txt"
+      return 1
+    }
+    mv "$work/canvas.png" "$work/client.png"
+  fi
   convert "$work/$1.png" -crop "$crop" +repage "$work/ref.png"
   convert "$work/$1-mask.png" -crop "$crop" +repage "$work/mask.png"
   "$tool" compare "$work/ref.png" "$work/mask.png" "$work/client.png" "$work/diff.png" \
@@ -320,6 +354,18 @@ case $mode in
     [ -z "$boxes" ] || fail "unexpected box: $boxes"
     quit_by_menu
     echo "silent, with a stand-in font, no box of its own; exit status 0"
+    ;;
+  dpi)
+    "$tool" dump "$work/start.png" "$work/start-mask.png" >/dev/null 2>&1 ||
+      fail "$tool dump failed"
+    start_program
+    wait_for 10 matches_canvas start || fail "at 192 dpi: $(cat "$work/compare.txt")"
+    echo "at 192 dpi, every canvas pixel a 2 x 2 block: $(head -1 "$work/compare.txt")"
+    # A press reaches the game in canvas twips: the figure answers.
+    xdotool mousemove "$(sx 7100)" "$(sy 2600)" click 1
+    wait_for 20 has_window "やめてください！" || fail "a click on the figure went astray"
+    close_box "やめてください！"
+    quit_by_menu
     ;;
   *)
     fail "unknown mode $mode"
