@@ -38,6 +38,8 @@ bench:
 	@$(CMAKE) -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
 	@$(CMAKE) --build $(BUILD) -j $(JOBS)
 	@$(CMAKE) --build $(BUILD) --target bench
+	@$(MAKE) --no-print-directory windows-build
+	@bash tools/with-xvfb.sh bash bench/wine.sh $(WIN32_BUILD)/KOMAYUKI.exe $(WIN32_BUILD)/bench-wineprefix
 
 # The asset generators run by hand; their output is committed.
 pictures: build
