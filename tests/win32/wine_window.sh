@@ -13,6 +13,8 @@
 #   bad-input PROGRAM SOLVER  no WAV beside the program, no audio driver, no
 #                           replacement for the window font: the game goes on,
 #                           silent, with a stand-in font and no box of its own
+#   close PROGRAM CLOSER    with a piece selected in round 1, the close box's
+#                           request ends the program at once, status 0
 #   dpi PROGRAM CANVAS      at 192 pixels per inch the canvas shows as crisp
 #                           2 x 2 blocks equal to the desktop canvas, and a
 #                           click reaches the game where it was aimed
@@ -354,6 +356,22 @@ case $mode in
     [ -z "$boxes" ] || fail "unexpected box: $boxes"
     quit_by_menu
     echo "silent, with a stand-in font, no box of its own; exit status 0"
+    ;;
+  close)
+    start_program
+    start_round1
+    # Round 1's goal is (5, 1); the piece at (4, 2) is selected.
+    xdotool mousemove "$(centre_x 4)" "$(centre_y 2)" click 1
+    wait_for 10 is_pixel "$(sx $((-100 + 560 * 4 + 280)))" "$(sy $((-250 + 680 * 2)))" \
+      "255 255 255" || fail "the piece was not selected"
+    bash "$wine_run" "$tool" || fail "no window for $tool to close"
+    game_ended() { ! kill -0 "$game_pid" 2>/dev/null; }
+    wait_for 15 game_ended || fail "the close request did not end the program"
+    status=0
+    wait "$game_pid" || status=$?
+    game_pid=""
+    [ "$status" -eq 0 ] || fail "exit status $status"
+    echo "the close request ended the program with a piece selected; exit status 0"
     ;;
   dpi)
     "$tool" dump "$work/start.png" "$work/start-mask.png" >/dev/null 2>&1 ||
