@@ -237,9 +237,11 @@ void Win32Platform::refresh() {
       Sleep(left > 0.002 ? static_cast<DWORD>(left * 1000) - 1 : 0);
     }
   }
+  // Frames are counted from the start of one refresh to the next, so the
+  // time the painting takes is part of the frame.
+  QueryPerformanceCounter(&last_refresh);
   InvalidateRect(hwnd, nullptr, FALSE);
   UpdateWindow(hwnd);
-  QueryPerformanceCounter(&last_refresh);
 }
 
 void Win32Platform::message_box(const std::string& prompt, const std::string& title) {
