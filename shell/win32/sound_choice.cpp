@@ -9,7 +9,9 @@ SoundCall sound_call_for(const std::wstring& text) {
   if (text.empty()) return call;  // "" is plain in every code page
   const int size = static_cast<int>(text.size());
   BOOL used_default = FALSE;
-  // No best fit: "é" turned into "e" would name another file.
+  // No best fit: "é" turned into "e" would name another file. Where the
+  // ANSI code page is UTF-8 the call refuses these flags, and the wide call,
+  // right there too, is taken.
   const int length = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text.data(), size, nullptr,
                                          0, nullptr, &used_default);
   if (length <= 0 || used_default) {
