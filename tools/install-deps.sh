@@ -13,6 +13,14 @@ packages=(
 if [ "${1:-}" = "--bench" ]; then
   packages+=(sgt-puzzles time procps)
 fi
+# The web page: its compiler, the font cutter, the browser its tests drive.
+# Node.js and npm only where there is none (a newer Node may be installed
+# from elsewhere, which Debian's npm would conflict with).
+if [ "${1:-}" = "--web" ]; then
+  packages+=(emscripten fonttools python3-brotli chromium python3)
+  command -v node >/dev/null || packages+=(nodejs)
+  command -v npm >/dev/null || packages+=(npm)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

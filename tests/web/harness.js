@@ -151,6 +151,71 @@ async function canvasPixels(page) {
   return { width, height, data: Buffer.from(data, 'base64') };
 }
 
+// A 24-bit BMP of the picture set as {width, height, at(x, y) -> [r, g, b]}.
+function readBmp(file) {
+  const b = require('node:fs').readFileSync(file);
+  const offset = b.readUInt32LE(10);
+  const width = b.readInt32LE(18);
+  const rawHeight = b.readInt32LE(22);
+  const height = Math.abs(rawHeight);
+  const stride = Math.ceil((width * 3) / 4) * 4;
+  return {
+    width,
+    height,
+    at(x, y) {
+      const row = rawHeight > 0 ? height - 1 - y : y;
+      const i = offset + row * stride + x * 3;
+      return [b[i + 2], b[i + 1], b[i]];
+    },
+  };
+}
+
+function picture(stem) {
+  return readBmp(path.join(ROOT, 'assets', 'pictures', `${stem}.bmp`));
+}
+
+// One shortest solution of a round from the project's solver, as moves
+// [[fromX, fromY], [toX, toY]].
+function solve(round) {
+  const solver = process.env.KOMAYUKI_SOLVE;
+  if (!solver) throw new Error('KOMAYUKI_SOLVE names no solver program');
+  const out = require('node:child_process').execFileSync(solver, [String(round)], {
+    encoding: 'utf8',
+  });
+  const moves = [];
+  for (const m of out.matchAll(/\((\d), (\d)\) -> \((\d), (\d)\)/g)) {
+    moves.push([
+      [Number(m[1]), Number(m[2])],
+      [Number(m[3]), Number(m[4])],
+    ]);
+  }
+  if (moves.length === 0) throw new Error(`no solution read for round ${round}:\n${out}`);
+  return moves;
+}
+
+// Plays the moves by clicks at cell centres; the last one may open a box.
+async function play(page, moves) {
+  for (const [[fc, fr], [tc, tr]] of moves) {
+    await clickCell(page, fc, fr);
+    await idle(page);
+    await clickCell(page, tc, tr);
+    await page.waitForFunction(() => {
+      const m = window.Module;
+      return m._komayuki_busy() === 0 || document.getElementById('box').open;
+    });
+    if (!(await page.evaluate(() => document.getElementById('box').open))) await idle(page);
+  }
+}
+
+// The check marks of the round items, as a list of round numbers.
+async function checkedRounds(page) {
+  return page.evaluate(() =>
+    [...document.querySelectorAll('#menubar .menu-item.checked .caption')].map((e) =>
+      '１２３４５６７'.indexOf(e.textContent[0]) + 1,
+    ),
+  );
+}
+
 function stats(page) {
   return page.evaluate(() => JSON.parse(JSON.stringify(window.komayukiStats)));
 }
@@ -161,6 +226,7 @@ module.exports = {
   ROUND_CAPTIONS,
   canvasBox,
   canvasPixels,
+  checkedRounds,
   cellCentre,
   cellX,
   cellY,
@@ -172,8 +238,12 @@ module.exports = {
   launch,
   menu,
   open,
+  picture,
   pixel,
+  play,
   px,
+  readBmp,
+  solve,
   startRound,
   startServer,
   stats,

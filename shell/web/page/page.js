@@ -29,6 +29,7 @@
     firstFrameMs: null,
     boxes: 0,
     sounds: [],  // {name, played: true | false}
+    queued: 0,   // presses and menu clicks that came while a handler ran
     fontLoaded: null,
   };
   window.komayukiStats = stats;
@@ -145,6 +146,7 @@
       frameEl.style.height = `${height}px`;
       const [w, h] = clientSize();
       if (ctx) cover(w, h);
+      snap();
     },
 
     menuItem(item, caption, parent, order, hasSubmenu) {
@@ -447,6 +449,7 @@
   function deliverMenu(id) {
     if (box.open) return;
     if (!wasm || ended) return;
+    if (wasm._komayuki_busy()) stats.queued++;
     wasm._komayuki_menu(id);
   }
 
@@ -460,6 +463,7 @@
     const x = Math.floor(((e.clientX - r.left) * canvas.width) / r.width);
     const y = Math.floor(((e.clientY - r.top) * canvas.height) / r.height);
     const shift = (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0);
+    if (wasm._komayuki_busy()) stats.queued++;
     wasm._komayuki_mouse(button, shift, x, y);
   });
   canvas.addEventListener('contextmenu', (e) => e.preventDefault());
@@ -555,7 +559,23 @@
     const ratio = window.devicePixelRatio || 1;
     const factor = wasm._komayuki_scale(ratio);
     frameEl.style.zoom = String(factor / ratio);
+    snap();
   }
+
+  // Puts the canvas's corner on a device pixel, so that each canvas pixel
+  // covers whole device pixels.
+  const placeEl = document.getElementById('place');
+  function snap() {
+    const ratio = window.devicePixelRatio || 1;
+    placeEl.style.left = '0px';
+    placeEl.style.top = '0px';
+    const r = canvas.getBoundingClientRect();
+    const dx = r.left * ratio - Math.floor(r.left * ratio);
+    const dy = r.top * ratio - Math.floor(r.top * ratio);
+    placeEl.style.left = `${-dx / ratio}px`;
+    placeEl.style.top = `${-dy / ratio}px`;
+  }
+  window.addEventListener('resize', snap);
 
   let fontSettled = false;
   let runtimeReady = false;
