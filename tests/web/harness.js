@@ -183,11 +183,13 @@ function solve(round) {
     encoding: 'utf8',
   });
   const moves = [];
-  for (const m of out.matchAll(/\((\d), (\d)\) -> \((\d), (\d)\)/g)) {
-    moves.push([
-      [Number(m[1]), Number(m[2])],
-      [Number(m[3]), Number(m[4])],
-    ]);
+  for (const m of out.matchAll(/([A-Z]+) +\((\d), (\d)\) -> \((\d), (\d)\)/g)) {
+    const move = [
+      [Number(m[2]), Number(m[3])],
+      [Number(m[4]), Number(m[5])],
+    ];
+    move.piece = `SITA_${m[1]}`;
+    moves.push(move);
   }
   if (moves.length === 0) throw new Error(`no solution read for round ${round}:\n${out}`);
   return moves;
@@ -205,6 +207,25 @@ async function play(page, moves) {
     });
     if (!(await page.evaluate(() => document.getElementById('box').open))) await idle(page);
   }
+}
+
+// How many pixels of a region of the picture (all of it by default) differ
+// on the canvas from the picture painted with its top-left at (x, y).
+async function pictureDiff(page, stem, x, y, region) {
+  const pic = picture(stem);
+  const [i0, j0, i1, j1] = region || [0, 0, pic.width - 1, pic.height - 1];
+  const shown = await canvasPixels(page);
+  let wrong = 0;
+  for (let j = j0; j <= j1; j++) {
+    for (let i = i0; i <= i1; i++) {
+      const k = ((y + j) * shown.width + (x + i)) * 4;
+      const want = pic.at(i, j);
+      if (shown.data[k] !== want[0] || shown.data[k + 1] !== want[1] || shown.data[k + 2] !== want[2]) {
+        wrong++;
+      }
+    }
+  }
+  return wrong;
 }
 
 // The check marks of the round items, as a list of round numbers.
@@ -239,6 +260,7 @@ module.exports = {
   menu,
   open,
   picture,
+  pictureDiff,
   pixel,
   play,
   px,

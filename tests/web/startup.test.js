@@ -21,26 +21,6 @@ after(async () => {
   server?.stop();
 });
 
-// Every pixel of the picture at its natural size, top-left at (x, y).
-async function assertPicture(page, stem, x, y) {
-  const pic = h.picture(stem);
-  const shown = await h.canvasPixels(page);
-  let wrong = 0;
-  let first = null;
-  for (let j = 0; j < pic.height; j++) {
-    for (let i = 0; i < pic.width; i++) {
-      const k = ((y + j) * shown.width + (x + i)) * 4;
-      const got = [shown.data[k], shown.data[k + 1], shown.data[k + 2]];
-      const want = pic.at(i, j);
-      if (got.join() !== want.join()) {
-        wrong++;
-        first = first || `(${i}, ${j}): ${got} instead of ${want}`;
-      }
-    }
-  }
-  assert.equal(wrong, 0, `${stem} at (${x}, ${y}): ${wrong} pixels differ, first ${first}`);
-}
-
 // The bounding box of the pixels of one colour inside a region.
 function boundsOf(shown, colour, [x0, y0, x1, y1]) {
   let box = null;
@@ -124,8 +104,9 @@ describe('start-up', () => {
   });
 
   it('paints the figure at (6620, 1790) and the banner at (6200, 300) twips', async () => {
-    await assertPicture(page, 'WIN', h.px(6620), h.px(1790));
-    await assertPicture(page, 'RABERU', h.px(6200), h.px(300));
+    // Every pixel of each picture at its natural size.
+    assert.equal(await h.pictureDiff(page, 'WIN', h.px(6620), h.px(1790)), 0);
+    assert.equal(await h.pictureDiff(page, 'RABERU', h.px(6200), h.px(300)), 0);
   });
 
   it('logs no console error', async () => {
