@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev libgl-dev libxcb1-dev libsdl2-dev
   fonts-ipafont-mincho fonts-ipafont-gothic fonts-urw-base35 fonts-dejavu-core
   xvfb xauth xdotool x11-utils imagemagick
+  dpkg-dev file lintian desktop-file-utils appstream groff-base man-db
 )
 if [ "${1:-}" = "--bench" ]; then
   packages+=(sgt-puzzles time procps)
