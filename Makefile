@@ -6,7 +6,7 @@ WIN32_BUILD ?= build/win32
 JOBS    ?= $(shell nproc)
 CMAKE   ?= cmake
 
-.PHONY: all deps configure build windows-build play test bench pictures sounds install-deps clean
+.PHONY: all deps configure build windows-build windows play-windows play test bench pictures sounds install-deps clean
 
 all: build
 
@@ -25,6 +25,15 @@ play: build
 test: build windows-build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	@cd $(WIN32_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The Windows program for players: dist/KOMAYUKI-win32.zip and an installer.
+windows: windows-build
+	@bash shell/win32/dist/make-dist.sh $(WIN32_BUILD) dist
+
+# The Windows program under Wine, in a prefix of its own in the build tree.
+play-windows: windows-build
+	@[ -f $(WIN32_BUILD)/play-prefix/system.reg ] || bash tools/wine-prefix.sh $(CURDIR)/$(WIN32_BUILD)/play-prefix
+	@WINEPREFIX=$(CURDIR)/$(WIN32_BUILD)/play-prefix bash tools/wine-run.sh $(WIN32_BUILD)/KOMAYUKI.exe
 
 # The 32-bit Windows program and its test suites, cross-built with mingw-w64.
 windows-build: deps

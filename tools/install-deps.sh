@@ -11,6 +11,7 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick
   # The Windows program: the cross compiler, and Wine to run it and its tests.
   g++-mingw-w64-i686 binutils-mingw-w64-i686 wine wine32:i386 fonts-ipafont locales
+  nsis python3
   # The .deb and its validators.
   dpkg-dev file lintian desktop-file-utils appstream groff-base man-db
 )
