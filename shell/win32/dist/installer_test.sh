@@ -15,16 +15,7 @@ fail() {
   echo "FAIL: $*" >&2
   exit 1
 }
-# Polls a command every 0.2 s until it succeeds or `seconds` pass.
-wait_for() {
-  local seconds=$1
-  shift
-  local end=$((SECONDS + seconds))
-  until "$@"; do
-    [ $SECONDS -ge $end ] && return 1
-    sleep 0.2
-  done
-}
+. "$here/../../../tests/support/wait_for.sh"
 
 bash "$here/make-dist.sh" "$build" "$build/dist-test" >/dev/null
 setup=$build/dist-test/KOMAYUKI-setup.exe
