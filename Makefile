@@ -2,10 +2,12 @@
 # Both install what is missing from Debian's packages, then build.
 
 BUILD   ?= build/release
+WIN32_BUILD ?= build/win32
 JOBS    ?= $(shell nproc)
 CMAKE   ?= cmake
 
-.PHONY: all deps configure build play test bench pictures sounds install-deps clean web serve-web
+.PHONY: all deps configure build windows-build windows play-windows play test bench pictures sounds install-deps clean
+.PHONY: web serve-web
 
 # The web page: an Emscripten build of its own, assembled in WEB_OUT.
 WEB_BUILD ?= build/web-cmake
@@ -26,8 +28,24 @@ build: configure
 play: build
 	@$(BUILD)/shell/qt/komayuki
 
-test: build
+test: build windows-build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	@cd $(WIN32_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The Windows program for players: dist/KOMAYUKI-win32.zip and an installer.
+windows: windows-build
+	@bash shell/win32/dist/make-dist.sh $(WIN32_BUILD) dist
+
+# The Windows program under Wine, in a prefix of its own in the build tree.
+play-windows: windows-build
+	@[ -f $(WIN32_BUILD)/play-prefix/system.reg ] || bash tools/wine-prefix.sh $(CURDIR)/$(WIN32_BUILD)/play-prefix
+	@WINEPREFIX=$(CURDIR)/$(WIN32_BUILD)/play-prefix bash tools/wine-run.sh $(WIN32_BUILD)/KOMAYUKI.exe
+
+# The 32-bit Windows program and its test suites, cross-built with mingw-w64.
+windows-build: deps
+	@$(CMAKE) -S . -B $(WIN32_BUILD) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-i686.cmake \
+	  -DCMAKE_BUILD_TYPE=Release -DKOMAYUKI_QT=OFF -DKOMAYUKI_BENCH=OFF >/dev/null
+	@$(CMAKE) --build $(WIN32_BUILD) -j $(JOBS)
 
 bench:
 	@bash tools/install-deps.sh --bench

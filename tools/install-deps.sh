@@ -9,6 +9,11 @@ packages=(
   qt6-base-dev libgl-dev libxcb1-dev libsdl2-dev
   fonts-ipafont-mincho fonts-ipafont-gothic fonts-urw-base35 fonts-dejavu-core
   xvfb xauth xdotool x11-utils imagemagick
+  # The Windows program: the cross compiler, and Wine to run it and its tests.
+  g++-mingw-w64-i686 binutils-mingw-w64-i686 wine wine32:i386 fonts-ipafont locales
+  nsis python3
+  # The .deb and its validators.
+  dpkg-dev file lintian desktop-file-utils appstream groff-base man-db
 )
 if [ "${1:-}" = "--bench" ]; then
   packages+=(sgt-puzzles time procps)
@@ -34,5 +39,9 @@ echo "Installing: ${missing[*]}"
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
 export DEBIAN_FRONTEND=noninteractive
+# Wine's 32-bit half comes from the i386 architecture.
+if printf '%s\n' "${missing[@]}" | grep -q ':i386$' && ! dpkg --print-foreign-architectures | grep -qx i386; then
+  $sudo dpkg --add-architecture i386
+fi
 $sudo apt-get -o DPkg::Lock::Timeout=900 update -q
 $sudo apt-get -o DPkg::Lock::Timeout=900 install -y -q --no-install-recommends "${missing[@]}"

@@ -1,13 +1,17 @@
 #include "picture_files.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "assets/embedded.h"
 
 std::vector<unsigned char> 資産ファイル(const std::string& relative) {
-  std::ifstream f(std::string(KOMAYUKI_ASSETS_DIR) + "/" + relative, std::ios::binary);
+  // The names are UTF-8 (the sounds' are Japanese): as a u8 path they open
+  // on Windows too, where a narrow name would go through the ANSI code page.
+  const std::string name = std::string(KOMAYUKI_ASSETS_DIR) + "/" + relative;
+  std::ifstream f(std::filesystem::path(std::u8string(name.begin(), name.end())), std::ios::binary);
   return std::vector<unsigned char>(std::istreambuf_iterator<char>(f), {});
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "picture_files.h"
@@ -98,9 +99,9 @@ double 主な周波数(const Wav& w, double t) {
   for (double f = 50; f <= 5000; f += 5) {
     double re = 0, im = 0;
     for (int i = 0; i < n; i++) {
-      double hann = 0.5 - 0.5 * std::cos(2 * M_PI * i / (n - 1));
-      re += hann * w.s[a + i] * std::cos(2 * M_PI * f * i / w.rate);
-      im += hann * w.s[a + i] * std::sin(2 * M_PI * f * i / w.rate);
+      double hann = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * i / (n - 1));
+      re += hann * w.s[a + i] * std::cos(2 * std::numbers::pi * f * i / w.rate);
+      im += hann * w.s[a + i] * std::sin(2 * std::numbers::pi * f * i / w.rate);
     }
     if (re * re + im * im > best) best = re * re + im * im, best_f = f;
   }
