@@ -122,9 +122,14 @@ async function dialog(page) {
   }));
 }
 
+// Closes the box; the handler may open the next one at once.
 async function closeDialog(page) {
+  const shown = (await stats(page)).boxes;
   await page.locator('#box-ok').click();
-  await page.waitForFunction(() => !document.getElementById('box').open);
+  await page.waitForFunction(
+    (n) => !document.getElementById('box').open || window.komayukiStats.boxes > n,
+    shown,
+  );
 }
 
 // The canvas pixel at (x, y) as [r, g, b].
