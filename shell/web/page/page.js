@@ -9,6 +9,7 @@
   const FONT_FILE = 'komayuki-mincho.woff2';
   const FONT_WAIT_MS = 5000;  // a font that neither loads nor fails: start without it
 
+  const placeEl = document.getElementById('place');
   const frameEl = document.getElementById('frame');
   const clientEl = document.getElementById('client');
   const canvas = document.getElementById('canvas');
@@ -161,8 +162,7 @@
       ended = true;
       stats.ended = true;
       menu.closeAll();
-      frameEl.hidden = true;
-      frameEl.style.display = 'none';
+      placeEl.style.display = 'none';
       endedEl.hidden = false;
       document.getElementById('again').focus();
     },
@@ -564,7 +564,6 @@
 
   // Puts the canvas's corner on a device pixel, so that each canvas pixel
   // covers whole device pixels.
-  const placeEl = document.getElementById('place');
   function snap() {
     const ratio = window.devicePixelRatio || 1;
     placeEl.style.left = '0px';
