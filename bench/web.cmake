@@ -1,5 +1,8 @@
 # The web page's bytes, time to first frame and transition frames in
 # Chromium; `make bench` runs it. The page is built by `make web`.
+if(CMAKE_CROSSCOMPILING)
+  return()
+endif()
 set(bench_web_dir ${CMAKE_CURRENT_BINARY_DIR}/web)
 add_custom_target(
   run_bench_web

@@ -41,6 +41,11 @@ EMSCRIPTEN_KEEPALIVE void komayuki_menu(int item) {
   input_deliver(platform->input, menu_input(item));
 }
 
+// The window's close box: the program ends, whatever runs or waits.
+EMSCRIPTEN_KEEPALIVE void komayuki_close() {
+  if (platform != nullptr) platform->end_program();
+}
+
 // 1 while a handler runs or waits for a frame or a box: read by the tests.
 EMSCRIPTEN_KEEPALIVE int komayuki_busy() {
   return platform != nullptr && platform->input.busy;

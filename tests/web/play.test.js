@@ -37,7 +37,7 @@ describe('round 1 by clicks', () => {
       title: '開始',
       prompt: '『GAME』→『ｽﾀｰﾄ』してください',
     });
-    await h.closeDialog(page);
+    await page.keyboard.press(' ');
     await h.idle(page);
   });
 
@@ -123,6 +123,25 @@ describe('round 1 by clicks', () => {
     assert.deepEqual(await h.checkedRounds(page), []);
     assert.deepEqual(await corner(page, 5, 5), GREEN);
     assert.deepEqual(page.problems, []);
+  });
+});
+
+describe('the close box', () => {
+  it('ends the program, in the middle of a round too', async () => {
+    const page = await h.open(browser, server.url);
+    try {
+      await h.startRound(page, 1);
+      await page.locator('#close').click();
+      await page.waitForSelector('#ended:not([hidden])');
+      assert.equal(await page.locator('#frame').isVisible(), false);
+      // Nothing more runs: the handler that was opening the round stays silent.
+      const { refreshes } = await h.stats(page);
+      await page.waitForTimeout(200);
+      assert.equal((await h.stats(page)).refreshes, refreshes);
+      assert.deepEqual(page.problems, []);
+    } finally {
+      await page.context().close();
+    }
   });
 });
 

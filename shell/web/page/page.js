@@ -602,6 +602,11 @@
   setTimeout(() => settle(false), FONT_WAIT_MS);
 
   document.getElementById('again').addEventListener('click', () => location.reload());
+  // The close box ends the program as 終わり does; the game runs nothing of
+  // its own on closing.
+  document.getElementById('close').addEventListener('click', () => {
+    if (wasm && !ended) wasm._komayuki_close();
+  });
 
   window.Module = {
     page,
