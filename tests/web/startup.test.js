@@ -49,7 +49,7 @@ describe('start-up', () => {
     assert.equal(Math.round(frame.width), h.px(8500));
     assert.equal(Math.round(frame.height), h.px(8000));
     assert.equal(await page.title(), 'KOMAYUKI');
-    assert.equal((await page.locator('#frame .titlebar').textContent()).trim(), 'KOMAYUKI');
+    assert.equal((await page.locator('#frame .titlebar > span').textContent()).trim(), 'KOMAYUKI');
     assert.equal(await page.locator('#frame .titlebar img').getAttribute('src'), 'icon.png');
     assert.equal(await page.locator('link[rel=icon]').getAttribute('href'), 'icon.png');
     const bar = await page.locator('#menubar > .bar-item > .caption').allTextContents();
