@@ -6,7 +6,7 @@ WIN32_BUILD ?= build/win32
 JOBS    ?= $(shell nproc)
 CMAKE   ?= cmake
 
-.PHONY: all deps configure build windows-build windows play-windows play test bench pictures sounds install-deps clean
+.PHONY: all deps test-deps configure build windows-build windows play-windows play test bench pictures sounds install-deps clean
 .PHONY: web serve-web
 
 # The web page: an Emscripten build of its own, assembled in WEB_OUT.
@@ -19,6 +19,10 @@ all: build
 deps:
 	@bash tools/install-deps.sh
 
+# make test installs all its tools first, before anything runs in parallel.
+test-deps:
+	@bash tools/install-deps.sh --test
+
 configure: deps
 	@$(CMAKE) -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
 
@@ -28,7 +32,7 @@ build: configure
 play: build
 	@$(BUILD)/shell/qt/komayuki
 
-test: build windows-build
+test: test-deps build windows-build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	@cd $(WIN32_BUILD) && ctest --output-on-failure -j $(JOBS)
 
@@ -43,6 +47,7 @@ play-windows: windows-build
 
 # The 32-bit Windows program and its test suites, cross-built with mingw-w64.
 windows-build: deps
+	@bash tools/install-deps.sh --windows
 	@$(CMAKE) -S . -B $(WIN32_BUILD) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-i686.cmake \
 	  -DCMAKE_BUILD_TYPE=Release -DKOMAYUKI_QT=OFF -DKOMAYUKI_BENCH=OFF >/dev/null
 	@$(CMAKE) --build $(WIN32_BUILD) -j $(JOBS)
