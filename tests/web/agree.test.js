@@ -15,17 +15,12 @@ const h = require('./harness');
 const TOOL = process.env.KOMAYUKI_CANVAS;
 const ROUND1 = 3;  // the menu item id of "１面"
 
-let server;
-let browser;
+const ctx = h.session();
 let scratch;
-before(async () => {
-  server = await h.startServer();
-  browser = await h.launch();
+before(() => {
   scratch = fs.mkdtempSync(path.join(process.env.KOMAYUKI_SCRATCH || os.tmpdir(), 'agree-'));
 });
-after(async () => {
-  await browser?.close();
-  server?.stop();
+after(() => {
   if (scratch) fs.rmSync(scratch, { recursive: true, force: true });
 });
 
@@ -63,7 +58,7 @@ function compare(name, items) {
 describe('the page against the desktop canvas', { skip: !TOOL && 'komayuki-canvas is not built' }, () => {
   it('agrees after start-up', async () => {
     const check = compare('start', []);
-    const page = await h.open(browser, server.url);
+    const page = await h.open(ctx.browser, ctx.server.url);
     try {
       const { status, report } = await check(page);
       assert.equal(status, 0, report);
@@ -75,7 +70,7 @@ describe('the page against the desktop canvas', { skip: !TOOL && 'komayuki-canva
 
   it('agrees after the start of round 1', async () => {
     const check = compare('round1', [ROUND1]);
-    const page = await h.open(browser, server.url);
+    const page = await h.open(ctx.browser, ctx.server.url);
     try {
       await h.startRound(page, 1);
       await h.idle(page);

@@ -3,22 +3,13 @@
 // faster than a player makes them. The page throws nothing and goes on.
 'use strict';
 
-const { describe, it, before, after } = require('node:test');
+const { describe, it } = require('node:test');
 const assert = require('node:assert/strict');
 const h = require('./harness');
 
 const WHITE = [255, 255, 255];
 
-let server;
-let browser;
-before(async () => {
-  server = await h.startServer();
-  browser = await h.launch();
-});
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
+const ctx = h.session();
 
 // Errors of the page itself; the browser's own note of a failed request
 // is what these cases provoke on purpose.
@@ -83,7 +74,7 @@ const soundCases = [
 describe('sounds', () => {
   for (const c of soundCases) {
     it(c.name, async () => {
-      const page = await h.open(browser, server.url, { setup: c.setup });
+      const page = await h.open(ctx.browser, ctx.server.url, { setup: c.setup });
       try {
         c.check(await playALittle(page));
         assert.deepEqual(ownProblems(page), []);
@@ -94,7 +85,7 @@ describe('sounds', () => {
   }
 
   it('drops a sound asked for while another plays', async () => {
-    const page = await h.open(browser, server.url);
+    const page = await h.open(ctx.browser, ctx.server.url);
     try {
       await h.clickCell(page, 5, 5);  // the first click allows audio; a refusal box
       await h.closeDialog(page);
@@ -115,7 +106,7 @@ describe('sounds', () => {
 
 describe('the font', () => {
   it('falls back to another face when the web font fails to load', async () => {
-    const page = await h.open(browser, server.url, {
+    const page = await h.open(ctx.browser, ctx.server.url, {
       setup: (p) => p.route('**/*.woff2', (route) => route.abort()),
     });
     try {
@@ -140,7 +131,7 @@ describe('the font', () => {
 
 describe('presses', () => {
   it('ignores presses outside the canvas', async () => {
-    const page = await h.open(browser, server.url);
+    const page = await h.open(ctx.browser, ctx.server.url);
     try {
       const before = await h.canvasPixels(page);
       const frame = await page.locator('#frame').boundingBox();
@@ -166,7 +157,7 @@ describe('presses', () => {
   });
 
   it('takes very fast repeated presses in turn and stays responsive', async () => {
-    const page = await h.open(browser, server.url);
+    const page = await h.open(ctx.browser, ctx.server.url);
     try {
       await h.startRound(page, 1);
       const [[from, to]] = h.solve(1);

@@ -52,6 +52,22 @@ async function launch() {
   return chromium.launch({ executablePath: CHROMIUM, headless: true });
 }
 
+// One server and one browser for a test file: started before its first test,
+// stopped after its last. Read s.server and s.browser inside the tests.
+function session() {
+  const { before, after } = require('node:test');
+  const s = { server: null, browser: null };
+  before(async () => {
+    s.server = await startServer();
+    s.browser = await launch();
+  });
+  after(async () => {
+    await s.browser?.close();
+    s.server?.stop();
+  });
+  return s;
+}
+
 // Opens the page and waits for the first drawn frame. The page's console
 // errors and uncaught exceptions are collected in page.problems.
 async function open(browser, url, { setup, deviceScaleFactor = 1 } = {}) {
@@ -262,6 +278,7 @@ module.exports = {
   dialog,
   idle,
   launch,
+  session,
   menu,
   open,
   picture,

@@ -9,16 +9,7 @@ const h = require('./harness');
 const GREEN = [0, 128, 0];
 const WHITE = [255, 255, 255];
 
-let server;
-let browser;
-before(async () => {
-  server = await h.startServer();
-  browser = await h.launch();
-});
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
+const ctx = h.session();
 
 // The colour of a cell outline's top-left corner.
 const corner = (page, c, r) => h.pixel(page, h.px(h.cellX(c)), h.px(h.cellY(r)));
@@ -27,7 +18,7 @@ describe('round 1 by clicks', () => {
   let page;
   const moves = h.solve(1);
   before(async () => {
-    page = await h.open(browser, server.url);
+    page = await h.open(ctx.browser, ctx.server.url);
   });
   after(() => page?.context().close());
 
@@ -128,7 +119,7 @@ describe('round 1 by clicks', () => {
 
 describe('the close box', () => {
   it('ends the program, in the middle of a round too', async () => {
-    const page = await h.open(browser, server.url);
+    const page = await h.open(ctx.browser, ctx.server.url);
     try {
       await h.startRound(page, 1);
       await page.locator('#close').click();
@@ -148,7 +139,7 @@ describe('the close box', () => {
 describe('the menu bar', () => {
   let page;
   before(async () => {
-    page = await h.open(browser, server.url);
+    page = await h.open(ctx.browser, ctx.server.url);
   });
   after(() => page?.context().close());
 

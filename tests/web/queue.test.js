@@ -2,22 +2,13 @@
 // order, and never inside it.
 'use strict';
 
-const { describe, it, before, after } = require('node:test');
+const { describe, it } = require('node:test');
 const assert = require('node:assert/strict');
 const h = require('./harness');
 
 const WHITE = [255, 255, 255];
 
-let server;
-let browser;
-before(async () => {
-  server = await h.startServer();
-  browser = await h.launch();
-});
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
+const ctx = h.session();
 
 // Clicks the cells one after the other while round 1 opens; answers how
 // many of them arrived while the round start still ran.
@@ -35,7 +26,7 @@ describe('input during a round start', () => {
   const [from, to] = first;
 
   it('shows the selection after the transition', async () => {
-    const page = await h.open(browser, server.url);
+    const page = await h.open(ctx.browser, ctx.server.url);
     try {
       assert.equal(await clickDuringRoundStart(page, [from]), 1);
       // The press found the laid-out board: the piece is selected.
@@ -48,7 +39,7 @@ describe('input during a round start', () => {
   });
 
   it('handles two quick presses in the order they came', async () => {
-    const page = await h.open(browser, server.url);
+    const page = await h.open(ctx.browser, ctx.server.url);
     try {
       assert.equal(await clickDuringRoundStart(page, [from, to]), 2);
       // Selected, then moved: the piece left its cell. In the other order
@@ -67,7 +58,7 @@ describe('input during a round start', () => {
   });
 
   it('shows every refresh of a round start as a frame of its own', async () => {
-    const page = await h.open(browser, server.url);
+    const page = await h.open(ctx.browser, ctx.server.url);
     try {
       const before = await h.stats(page);
       await h.startRound(page, 1);

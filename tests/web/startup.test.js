@@ -10,16 +10,7 @@ const GREEN = [0, 128, 0];  // 盤色
 const WHITE = [255, 255, 255];  // 選択色, the labels' face
 const BLACK = [0, 0, 0];  // 影色, their shadow
 
-let server;
-let browser;
-before(async () => {
-  server = await h.startServer();
-  browser = await h.launch();
-});
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
+const ctx = h.session();
 
 // The bounding box of the pixels of one colour inside a region.
 function boundsOf(shown, colour, [x0, y0, x1, y1]) {
@@ -40,7 +31,7 @@ function boundsOf(shown, colour, [x0, y0, x1, y1]) {
 describe('start-up', () => {
   let page;
   before(async () => {
-    page = await h.open(browser, server.url);
+    page = await h.open(ctx.browser, ctx.server.url);
   });
   after(() => page?.context().close());
 
@@ -125,7 +116,7 @@ describe('denser screens', () => {
   ];
   for (const [ratio, factor] of cases) {
     it(`shows the canvas ${factor} device pixels a pixel at a ratio of ${ratio}`, async () => {
-      const page = await h.open(browser, server.url, { deviceScaleFactor: ratio });
+      const page = await h.open(ctx.browser, ctx.server.url, { deviceScaleFactor: ratio });
       try {
         const { box, width } = await page.evaluate(() => {
           const c = document.getElementById('canvas');

@@ -5,19 +5,10 @@ const { it, before, after } = require('node:test');
 const assert = require('node:assert/strict');
 const h = require('./harness');
 
-let server;
-let browser;
-before(async () => {
-  server = await h.startServer();
-  browser = await h.launch();
-});
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
+const ctx = h.session();
 
 it('clears all seven rounds and ends with the congratulation', async () => {
-  const page = await h.open(browser, server.url);
+  const page = await h.open(ctx.browser, ctx.server.url);
   try {
     await h.startRound(page, 1);
     await h.idle(page);
