@@ -3,18 +3,43 @@
 # and only those that are missing. Uses sudo when not run as root.
 set -euo pipefail
 
+# usage: install-deps.sh [GROUP...]
+# With no group: what building and playing the desktop program need.
+#   --windows  the cross compiler, NSIS and Wine for the Windows program
+#   --web      Emscripten, the font cutter and the browser for the page
+#   --package  the .deb's tools and validators
+#   --test     everything make test uses: the three above and the X tools
+#   --bench    the test tools and what the benchmarks compare against
 packages=(
   build-essential cmake pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev libxcb1-dev libsdl2-dev
   fonts-ipafont-mincho fonts-ipafont-gothic fonts-urw-base35 fonts-dejavu-core
-  xvfb xauth xdotool x11-utils imagemagick
-  # The Windows program: the cross compiler, and Wine to run it and its tests.
-  g++-mingw-w64-i686 binutils-mingw-w64-i686 wine wine32:i386 fonts-ipafont locales
 )
-if [ "${1:-}" = "--bench" ]; then
-  packages+=(sgt-puzzles time procps)
-fi
+x_tools=(xvfb xauth xdotool x11-utils imagemagick)
+windows=(g++-mingw-w64-i686 binutils-mingw-w64-i686 nsis python3
+  wine wine32:i386 fonts-ipafont locales)
+# Node.js and npm only where there is none (a newer Node may be installed
+# from elsewhere, which Debian's npm would conflict with).
+web=(emscripten fonttools python3-brotli chromium python3)
+command -v node >/dev/null || web+=(nodejs)
+command -v npm >/dev/null || web+=(npm)
+package=(dpkg-dev file lintian desktop-file-utils appstream groff-base man-db)
+bench=(sgt-puzzles time procps)
+
+for group in "$@"; do
+  case "$group" in
+    --windows) packages+=("${windows[@]}") ;;
+    --web) packages+=("${web[@]}") ;;
+    --package) packages+=("${package[@]}") ;;
+    --test) packages+=("${x_tools[@]}" "${windows[@]}" "${web[@]}" "${package[@]}") ;;
+    --bench) packages+=("${x_tools[@]}" "${windows[@]}" "${web[@]}" "${package[@]}" "${bench[@]}") ;;
+    *)
+      echo "install-deps.sh: unknown group $group" >&2
+      exit 2
+      ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

@@ -28,16 +28,7 @@ fail() {
   exit 1
 }
 
-# Polls a command every 0.1 s until it succeeds or `seconds` pass.
-wait_for() {
-  local seconds=$1
-  shift
-  local end=$((SECONDS + seconds))
-  until "$@"; do
-    [ $SECONDS -ge $end ] && return 1
-    sleep 0.1
-  done
-}
+. "$(dirname "$0")/../support/wait_for.sh"
 
 # --- the display, started by tools/with-xvfb.sh ----------------------------
 [ -n "${DISPLAY:-}" ] || fail "no display: run under tools/with-xvfb.sh"

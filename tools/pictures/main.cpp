@@ -1,5 +1,6 @@
 // komayuki-pictures <assets folder>: draws the whole picture set and writes
-// pictures/*.bmp, pictures/icon.ico, pictures/icon.png and preview.png.
+// pictures/*.bmp, pictures/icon.ico, pictures/icon.png, pictures/icon64.png
+// and preview.png.
 #include <QDir>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -91,6 +92,9 @@ int main(int argc, char** argv) {
   ok &= bmp_書く(背景, dir.filePath("pictures/background.bmp"));
   ok &= ico_書く(印, dir.filePath("pictures/icon.ico"));
   ok &= png_書く(印, dir.filePath("pictures/icon.png"));
+  // The desktop's larger icon: every pixel doubled, so it stays as crisp.
+  ok &= png_書く(印.scaled(64, 64, Qt::IgnoreAspectRatio, Qt::FastTransformation),
+                 dir.filePath("pictures/icon64.png"));
   QImage sheet = 一覧表(絵, {{"background", 背景}, {"icon", 印}}, 和文P, 欧文);
   ok &= sheet.save(dir.filePath("preview.png"), "PNG");
   if (!ok) {

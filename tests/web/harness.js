@@ -1,0 +1,294 @@
+// Shared by the page tests and the page benchmark: serves the built page on
+// 127.0.0.1 (a free port), opens it in Debian's Chromium and drives it
+// through real mouse clicks.
+'use strict';
+
+const { spawn } = require('node:child_process');
+const path = require('node:path');
+const readline = require('node:readline');
+const { chromium } = require('playwright-core');
+
+const ROOT = path.resolve(__dirname, '..', '..');
+const PAGE_DIR = process.env.KOMAYUKI_WEB_DIR || path.join(ROOT, 'build', 'web');
+const CHROMIUM = process.env.KOMAYUKI_CHROMIUM || '/usr/bin/chromium';
+
+// The geometry of the board, in twips, and the pixels it lands on.
+const TWIPS_PER_PX = 15;
+function px(twips) {
+  // Halves away from zero, as the game's own rounding does.
+  const v = twips / TWIPS_PER_PX;
+  return Math.sign(v) * Math.round(Math.abs(v));
+}
+const cellX = (c) => -100 + 560 * c;
+const cellY = (r) => -250 + 680 * r;
+// The pixel at the centre of a cell.
+const cellCentre = (c, r) => [px(cellX(c) + 280), px(cellY(r) + 340)];
+
+// The round and menu captions.
+const ROUND_CAPTIONS = ['', '１面', '２面', '３面', '４面', '５面', '６面', '７面'];
+
+async function startServer(dir = PAGE_DIR) {
+  const child = spawn('python3', [path.join(ROOT, 'tools', 'serve-web.py'), '--quiet', dir], {
+    stdio: ['ignore', 'pipe', 'inherit'],
+  });
+  const lines = readline.createInterface({ input: child.stdout });
+  const url = await new Promise((resolve, reject) => {
+    const timer = setTimeout(() => reject(new Error('the server printed no address')), 10000);
+    child.once('exit', (code) => reject(new Error(`the server ended (${code})`)));
+    lines.once('line', (line) => {
+      clearTimeout(timer);
+      resolve(line.trim());
+    });
+  });
+  return {
+    url,
+    stop() {
+      child.kill();
+    },
+  };
+}
+
+async function launch() {
+  return chromium.launch({ executablePath: CHROMIUM, headless: true });
+}
+
+// One server and one browser for a test file: started before its first test,
+// stopped after its last. Read s.server and s.browser inside the tests.
+function session() {
+  const { before, after } = require('node:test');
+  const s = { server: null, browser: null };
+  before(async () => {
+    s.server = await startServer();
+    s.browser = await launch();
+  });
+  after(async () => {
+    await s.browser?.close();
+    s.server?.stop();
+  });
+  return s;
+}
+
+// Opens the page and waits for the first drawn frame. The page's console
+// errors and uncaught exceptions are collected in page.problems.
+async function open(browser, url, { setup, deviceScaleFactor = 1 } = {}) {
+  const context = await browser.newContext({
+    viewport: { width: 800, height: 640 },
+    deviceScaleFactor,
+  });
+  const page = await context.newPage();
+  page.problems = [];
+  page.on('pageerror', (err) => page.problems.push(`exception: ${err.message}`));
+  page.on('console', (msg) => {
+    if (msg.type() === 'error') page.problems.push(`console: ${msg.text()}`);
+  });
+  if (setup) await setup(page);
+  await page.goto(url);
+  await page.waitForFunction(() => window.komayukiStats && window.komayukiStats.firstFrameMs !== null);
+  await idle(page);
+  return page;
+}
+
+// Waits until no handler runs or waits and every frame has been painted.
+async function idle(page) {
+  await page.waitForFunction(() => {
+    const m = window.Module;
+    return m && m._komayuki_busy && m._komayuki_busy() === 0 && !document.getElementById('box').open;
+  });
+  await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+}
+
+async function canvasBox(page) {
+  return page.locator('#canvas').boundingBox();
+}
+
+// A real mouse press and release at a canvas pixel.
+async function clickPixel(page, x, y, button = 'left') {
+  const b = await canvasBox(page);
+  const scaleX = b.width / (await page.evaluate(() => document.getElementById('canvas').width));
+  const scaleY = b.height / (await page.evaluate(() => document.getElementById('canvas').height));
+  await page.mouse.click(b.x + (x + 0.5) * scaleX, b.y + (y + 0.5) * scaleY, { button });
+}
+
+async function clickCell(page, c, r, button = 'left') {
+  const [x, y] = cellCentre(c, r);
+  await clickPixel(page, x, y, button);
+}
+
+// Opens the menus along the captions and clicks the last one.
+async function menu(page, ...captions) {
+  for (let i = 0; i < captions.length; i++) {
+    const scope = i === 0 ? '#menubar > .bar-item' : '#menubar .open .menu-item';
+    const item = page.locator(`${scope} > .caption, ${scope} > .line > .caption`).filter({
+      hasText: new RegExp(`^${captions[i]}$`),
+    });
+    await item.first().click();
+  }
+}
+
+async function startRound(page, n) {
+  await menu(page, 'GAME', 'スタート', ROUND_CAPTIONS[n]);
+}
+
+// The open message box: its title and prompt.
+async function dialog(page) {
+  await page.waitForSelector('#box[open]');
+  return page.evaluate(() => ({
+    title: document.getElementById('box-title').textContent,
+    prompt: document.getElementById('box-prompt').textContent,
+  }));
+}
+
+// Closes the box; the handler may open the next one at once.
+async function closeDialog(page) {
+  const shown = (await stats(page)).boxes;
+  await page.locator('#box-ok').click();
+  await page.waitForFunction(
+    (n) => !document.getElementById('box').open || window.komayukiStats.boxes > n,
+    shown,
+  );
+}
+
+// The canvas pixel at (x, y) as [r, g, b].
+async function pixel(page, x, y) {
+  return page.evaluate(
+    ([x, y]) => {
+      const c = document.getElementById('canvas');
+      const d = c.getContext('2d').getImageData(x, y, 1, 1).data;
+      return [d[0], d[1], d[2]];
+    },
+    [x, y],
+  );
+}
+
+// The whole canvas as width, height and RGBA bytes.
+async function canvasPixels(page) {
+  const { width, height, data } = await page.evaluate(() => {
+    const c = document.getElementById('canvas');
+    const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+    let s = '';
+    for (let i = 0; i < d.length; i += 0x8000) s += String.fromCharCode(...d.subarray(i, i + 0x8000));
+    return { width: c.width, height: c.height, data: btoa(s) };
+  });
+  return { width, height, data: Buffer.from(data, 'base64') };
+}
+
+// A 24-bit BMP of the picture set as {width, height, at(x, y) -> [r, g, b]}.
+function readBmp(file) {
+  const b = require('node:fs').readFileSync(file);
+  const offset = b.readUInt32LE(10);
+  const width = b.readInt32LE(18);
+  const rawHeight = b.readInt32LE(22);
+  const height = Math.abs(rawHeight);
+  const stride = Math.ceil((width * 3) / 4) * 4;
+  return {
+    width,
+    height,
+    at(x, y) {
+      const row = rawHeight > 0 ? height - 1 - y : y;
+      const i = offset + row * stride + x * 3;
+      return [b[i + 2], b[i + 1], b[i]];
+    },
+  };
+}
+
+function picture(stem) {
+  return readBmp(path.join(ROOT, 'assets', 'pictures', `${stem}.bmp`));
+}
+
+// One shortest solution of a round from the project's solver, as moves
+// [[fromX, fromY], [toX, toY]].
+function solve(round) {
+  const solver = process.env.KOMAYUKI_SOLVE;
+  if (!solver) throw new Error('KOMAYUKI_SOLVE names no solver program');
+  const out = require('node:child_process').execFileSync(solver, [String(round)], {
+    encoding: 'utf8',
+  });
+  const moves = [];
+  for (const m of out.matchAll(/([A-Z]+) +\((\d), (\d)\) -> \((\d), (\d)\)/g)) {
+    const move = [
+      [Number(m[2]), Number(m[3])],
+      [Number(m[4]), Number(m[5])],
+    ];
+    move.piece = `SITA_${m[1]}`;
+    moves.push(move);
+  }
+  if (moves.length === 0) throw new Error(`no solution read for round ${round}:\n${out}`);
+  return moves;
+}
+
+// Plays the moves by clicks at cell centres; the last one may open a box.
+async function play(page, moves) {
+  for (const [[fc, fr], [tc, tr]] of moves) {
+    await clickCell(page, fc, fr);
+    await idle(page);
+    await clickCell(page, tc, tr);
+    await page.waitForFunction(() => {
+      const m = window.Module;
+      return m._komayuki_busy() === 0 || document.getElementById('box').open;
+    });
+    if (!(await page.evaluate(() => document.getElementById('box').open))) await idle(page);
+  }
+}
+
+// How many pixels of a region of the picture (all of it by default) differ
+// on the canvas from the picture painted with its top-left at (x, y).
+async function pictureDiff(page, stem, x, y, region) {
+  const pic = picture(stem);
+  const [i0, j0, i1, j1] = region || [0, 0, pic.width - 1, pic.height - 1];
+  const shown = await canvasPixels(page);
+  let wrong = 0;
+  for (let j = j0; j <= j1; j++) {
+    for (let i = i0; i <= i1; i++) {
+      const k = ((y + j) * shown.width + (x + i)) * 4;
+      const want = pic.at(i, j);
+      if (shown.data[k] !== want[0] || shown.data[k + 1] !== want[1] || shown.data[k + 2] !== want[2]) {
+        wrong++;
+      }
+    }
+  }
+  return wrong;
+}
+
+// The check marks of the round items, as a list of round numbers.
+async function checkedRounds(page) {
+  return page.evaluate(() =>
+    [...document.querySelectorAll('#menubar .menu-item.checked .caption')].map((e) =>
+      '１２３４５６７'.indexOf(e.textContent[0]) + 1,
+    ),
+  );
+}
+
+function stats(page) {
+  return page.evaluate(() => JSON.parse(JSON.stringify(window.komayukiStats)));
+}
+
+module.exports = {
+  PAGE_DIR,
+  ROOT,
+  ROUND_CAPTIONS,
+  canvasBox,
+  canvasPixels,
+  checkedRounds,
+  cellCentre,
+  cellX,
+  cellY,
+  clickCell,
+  clickPixel,
+  closeDialog,
+  dialog,
+  idle,
+  launch,
+  session,
+  menu,
+  open,
+  picture,
+  pictureDiff,
+  pixel,
+  play,
+  px,
+  readBmp,
+  solve,
+  startRound,
+  startServer,
+  stats,
+};
