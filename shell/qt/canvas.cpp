@@ -53,9 +53,8 @@ void canvas_picture(Canvas& canvas, const QImage& picture, float x, float y) {
 }
 
 void canvas_box(Canvas& canvas, float x1, float y1, float x2, float y2, Rgb colour) {
-  const int ax = to_px(x1), ay = to_px(y1), bx = to_px(x2), by = to_px(y2);
-  const int left = std::min(ax, bx), right = std::max(ax, bx);
-  const int top = std::min(ay, by), bottom = std::max(ay, by);
+  const PixelBox box = box_px(x1, y1, x2, y2);
+  const int left = box.left, right = box.right, top = box.top, bottom = box.bottom;
   const QRgb c = to_qrgb(colour);
   for (int x = left; x <= right; ++x) {
     put(canvas.image, x, top, c);
@@ -71,7 +70,7 @@ void canvas_text(Canvas& canvas, float x, float y, const std::string& text, floa
                  Rgb colour) {
   if (text.empty()) return;
   QFont font = canvas.font;
-  font.setPixelSize(std::max(points_to_px(points), 1));
+  font.setPixelSize(points_to_px(points));
   QPainter p(&canvas.image);
   p.setFont(font);
   p.setPen(QColor(colour.r, colour.g, colour.b));

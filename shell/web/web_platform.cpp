@@ -76,9 +76,8 @@ void WebPlatform::paint_picture(pic::Id picture, float x, float y) {
 }
 
 void WebPlatform::draw_box(float x1, float y1, float x2, float y2, Rgb colour) {
-  const int ax = to_px(x1), ay = to_px(y1), bx = to_px(x2), by = to_px(y2);
-  komayuki_box(std::min(ax, bx), std::min(ay, by), std::max(ax, bx), std::max(ay, by), colour.r,
-               colour.g, colour.b);
+  const PixelBox box = box_px(x1, y1, x2, y2);
+  komayuki_box(box.left, box.top, box.right, box.bottom, colour.r, colour.g, colour.b);
 }
 
 void WebPlatform::set_font_bold(int on) {
@@ -87,8 +86,8 @@ void WebPlatform::set_font_bold(int on) {
 
 void WebPlatform::print_text(float x, float y, const std::string& text, float points, Rgb colour) {
   if (text.empty()) return;
-  komayuki_text(to_px(x), to_px(y), text.c_str(), std::max(points_to_px(points), 1), bold, colour.r,
-                colour.g, colour.b);
+  komayuki_text(to_px(x), to_px(y), text.c_str(), points_to_px(points), bold, colour.r, colour.g,
+                colour.b);
 }
 
 void WebPlatform::refresh() {

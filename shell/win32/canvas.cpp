@@ -129,9 +129,8 @@ void canvas_picture(Canvas& canvas, const Picture& picture, float x, float y) {
 
 void canvas_box(Canvas& canvas, float x1, float y1, float x2, float y2, Rgb colour) {
   if (canvas.dc == nullptr) return;
-  const int ax = to_px(x1), ay = to_px(y1), bx = to_px(x2), by = to_px(y2);
-  const int left = std::min(ax, bx), right = std::max(ax, bx);
-  const int top = std::min(ay, by), bottom = std::max(ay, by);
+  const PixelBox box = box_px(x1, y1, x2, y2);
+  const int left = box.left, right = box.right, top = box.top, bottom = box.bottom;
   // Four one-pixel strips; the bitmap clips what lies outside it.
   fill_rect(canvas.dc, left, top, right + 1, top + 1, colour);
   fill_rect(canvas.dc, left, bottom, right + 1, bottom + 1, colour);
@@ -150,7 +149,7 @@ HFONT window_font(int pixels, int bold) {
 void canvas_text(Canvas& canvas, float x, float y, const std::string& text, float points,
                  Rgb colour) {
   if (text.empty() || canvas.dc == nullptr) return;
-  const int pixels = std::max(points_to_px(points), 1);
+  const int pixels = points_to_px(points);
   HFONT font = nullptr;
   for (CanvasFont& f : canvas.fonts) {
     if (f.font != nullptr && f.pixels == pixels && f.bold == canvas.bold) {

@@ -43,7 +43,7 @@ class TextAreas : public Platform {
   void set_font_bold(int bold) override { real_.set_font_bold(bold); }
   void print_text(float x, float y, const std::string& text, float points, Rgb c) override {
     QFont font = real_.canvas.font;
-    const int size = std::max(points_to_px(points), 1);
+    const int size = points_to_px(points);
     font.setPixelSize(size);
     const int advance = QFontMetrics(font).horizontalAdvance(QString::fromStdString(text));
     // Room for another renderer's glyph widths, hinting and bold.

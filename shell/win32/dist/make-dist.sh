@@ -18,9 +18,8 @@ stage=$build/dist-stage/KOMAYUKI
 rm -rf "$build/dist-stage"
 mkdir -p "$stage"
 cp "$exe" "$stage/"
-for name in 駒打音 その他 禁止 オオォ 残念 ポーズ; do
-  cp "$root/assets/sounds/$name.wav" "$stage/"
-done
+# The sounds the build put beside the program.
+cp "$build"/*.wav "$stage/"
 # Notepad reads the read-me right with a byte-order mark and CRLF lines.
 {
   printf '\xef\xbb\xbf'
