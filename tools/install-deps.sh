@@ -11,7 +11,7 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick
 )
 if [ "${1:-}" = "--bench" ]; then
-  packages+=(sgt-puzzles time procps)
+  packages+=(sgt-puzzles time procps hyperfine)
 fi
 
 missing=()
