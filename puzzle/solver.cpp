@@ -335,6 +335,12 @@ int 探す(探索& s, long long 上限, int 全数, int& 終点局面) {
     種類[k] = s.種類[k];
   constexpr uint64_t mask = (uint64_t{1} << W) - 1;
   const uint64_t 下位 = s.下位;
+  // A move changes the key through the moving kind's rank, and KARA's:
+  // nothing for 詰め, a step of its radix weight for a kind of one piece.
+  int 多数[最大種類数];
+  for (int k = 0; k < 種類数; k++)
+    多数[k] = s.重み[k] != 0 && s.個数[k] > 1;
+  const uint64_t 空重み = s.重み[0];
   for (std::size_t n = 0; n < s.局面表.size(); n++) {
     if (終点局面 >= 0 && 全数 == 0) break;
     const uint64_t p = s.局面表[n].局面;
@@ -361,8 +367,12 @@ int 探す(探索& s, long long 上限, int 全数, int& 終点局面) {
         // and i holds k, so two XORs swap them.
         const uint64_t q =
             p ^ (static_cast<uint64_t>(k) << (W * i)) ^ (static_cast<uint64_t>(k) << (W * e));
-        const uint64_t 新鍵 =
-            散列 == 1 ? q : 鍵 + 鍵差分<W>(s, p, k, i, e) + 鍵差分<W>(s, p, 0, e, i);
+        const uint64_t 新鍵 = 散列 == 1 ? q
+                                        : 鍵 +
+                                              (多数[k] ? 鍵差分<W>(s, p, k, i, e)
+                                                       : (uint64_t(e) - uint64_t(i)) * s.重み[k]) +
+                                              (多数[0] ? 鍵差分<W>(s, p, 0, e, i)
+                                                       : (uint64_t(i) - uint64_t(e)) * 空重み);
         if (初見<散列>(s, 新鍵) == 0) continue;
         s.局面表.push_back(節{q, static_cast<uint32_t>(新鍵), static_cast<int32_t>(n)});
         if (終点局面 < 0) {
