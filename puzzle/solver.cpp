@@ -37,7 +37,14 @@ struct 大頁割当 {
   template <class U>
   大頁割当(const 大頁割当<U>&) {}
   T* allocate(std::size_t n) {
+    // A table of a few pages stays in small ones: a huge page is zeroed
+    // whole however little of it is used.
     constexpr std::size_t 頁 = std::size_t{2} << 20;
+    if (n * sizeof(T) < 2 * 頁) {
+      void* small = std::malloc(n * sizeof(T));
+      if (small == nullptr) throw std::bad_alloc();
+      return static_cast<T*>(small);
+    }
     const std::size_t bytes = (n * sizeof(T) + 頁 - 1) / 頁 * 頁;
     void* p = std::aligned_alloc(頁, bytes);
     if (p == nullptr) throw std::bad_alloc();
@@ -83,6 +90,7 @@ struct 探索 {
   uint64_t 重み[最大種類数] = {};              // radix weight of each kind's rank; 0 for 詰め
   uint64_t 位置組合せ[64][最大桝数 + 1] = {};  // C(the cell at a field's lowest bit, k)
   int 散列式 = 0;                              // 1: keys are packed words, 既知 is a hash set
+  uint64_t 鍵数 = 0;                           // the number of keys of a bit array
   // For each cell e, the cells i from which some kind may reach e on a board
   // with the region emptied, and those kinds as bits of 種類; blocked paths
   // are left to the real test.
@@ -292,6 +300,7 @@ int 準備(探索& s, const 盤データ& 盤) {
     s.既知.assign(1 << 12, 0);
   } else {
     s.既知.assign((空間 + 63) / 64, 0);
+    s.鍵数 = 空間;
   }
 
   s.作業盤 = 盤;
@@ -422,7 +431,10 @@ int 探す(探索& s, long long 上限, int 全数, int& 終点局面) {
       始鍵 += 組番号(s, 同種(s, 始, k)) * s.重み[k];
   }
   初見(s, 始鍵);
-  s.局面表.reserve(static_cast<std::size_t>(std::clamp(上限, 0LL, 1LL << 20)) + 1);
+  // No more positions than keys: the small rounds reserve little.
+  long long 予約 = std::clamp(上限, 0LL, 1LL << 20) + 1;
+  if (s.散列式 == 0) 予約 = std::min(予約, static_cast<long long>(s.鍵数));
+  s.局面表.reserve(static_cast<std::size_t>(予約));
   s.局面表.push_back(節{始, static_cast<uint32_t>(始鍵), -1});
   int 終点局面 = 終了チェック(s.作業盤) == 1 ? 0 : -1;
 
