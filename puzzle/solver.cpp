@@ -18,11 +18,13 @@ constexpr int 最大桝数 = 64;
 constexpr int 最大種類数 = 16;
 constexpr uint64_t 表上限 = uint64_t{1} << 28;  // the largest key space kept as a bit array
 
-// A position found: its packed form, its key (bit-array keys are below
-// 2^28; a hash-set key is the packed form itself) and the position it was
-// first reached from. Sixteen bytes: the table is the search's memory.
+// A position found: its packed form (32 bits when the region's fields fit,
+// else 64), its key (bit-array keys are below 2^28; a hash-set key is the
+// packed form itself) and the position it was first reached from. Twelve
+// or sixteen bytes: the table is the search's memory.
+template <class 局面型>
 struct 節 {
-  uint64_t 局面;
+  局面型 局面;
   uint32_t 鍵;
   int32_t 親;
 };
@@ -97,7 +99,6 @@ struct 探索 {
   int 候補数[最大桝数] = {};
   uint8_t 候補桝[最大桝数][最大桝数] = {};
   uint16_t 候補種類[最大桝数][最大桝数] = {};
-  std::vector<節, 大頁割当<節>> 局面表;  // in the order found, so by distance from the start
   std::vector<uint64_t> 既知;  // one bit per key, or open addressing (0 marks a free slot)
   std::size_t 既知数 = 0;      // keys in the hash set
   int 零あり = 0;              // the hash set's key 0 is kept apart from the free slots
@@ -327,12 +328,23 @@ int 準備(探索& s, const 盤データ& 盤) {
 // The search from the start position in 局面表[0], with W bits per cell and
 // the positions seen kept as a hash set (散列 = 1) or a bit array. 0 when
 // more than 上限 positions were found.
-template <int W, int 散列>
-int 探す(探索& s, long long 上限, int 全数, int& 終点局面) {
+// The search from position 始 (key 始鍵), with W bits per cell, positions
+// of type 局面型 and the positions seen kept as a hash set (散列 = 1) or a
+// bit array. Fills in 答; 0 when more than 上限 positions were found.
+template <int W, int 散列, class 局面型>
+int 探す(探索& s, uint64_t 始, uint64_t 始鍵, long long 上限, int 全数, 解答& 答) {
+  // No more positions than keys: the small rounds reserve little.
+  long long 予約 = std::clamp(上限, 0LL, 1LL << 20) + 1;
+  if (散列 == 0) 予約 = std::min(予約, static_cast<long long>(s.鍵数));
+  std::vector<節<局面型>, 大頁割当<節<局面型>>> 局面表;  // in the order found
+  局面表.reserve(static_cast<std::size_t>(予約));
+  局面表.push_back(節<局面型>{static_cast<局面型>(始), static_cast<uint32_t>(始鍵), -1});
+  int 終点局面 = 終了チェック(s.作業盤) == 1 ? 0 : -1;
+
   // Breadth first: positions are numbered by their distance from the start,
   // so the first one found with OU on the goal is a nearest one. Without
   // 全数 the search ends there.
-  uint64_t 盤上 = s.局面表[0].局面;  // the position on 作業盤
+  uint64_t 盤上 = 始;  // the position on 作業盤
   // What the loop reads all the time, at hand: the rule function is called
   // for every move, and the compiler must assume it may change s.
   int* 桝[最大桝数];
@@ -350,10 +362,10 @@ int 探す(探索& s, long long 上限, int 全数, int& 終点局面) {
   for (int k = 0; k < 種類数; k++)
     多数[k] = s.重み[k] != 0 && s.個数[k] > 1;
   const uint64_t 空重み = s.重み[0];
-  for (std::size_t n = 0; n < s.局面表.size(); n++) {
+  for (std::size_t n = 0; n < 局面表.size(); n++) {
     if (終点局面 >= 0 && 全数 == 0) break;
-    const uint64_t p = s.局面表[n].局面;
-    const uint64_t 鍵 = 散列 == 1 ? p : s.局面表[n].鍵;
+    const uint64_t p = 局面表[n].局面;
+    const uint64_t 鍵 = 散列 == 1 ? p : 局面表[n].鍵;
     // Positions next to each other in the table differ in a few cells only:
     // only those are written.
     for (uint64_t d = ~同種<W>(s, p ^ 盤上, 0) & 下位; d != 0; d &= d - 1) {
@@ -376,42 +388,62 @@ int 探す(探索& s, long long 上限, int 全数, int& 終点局面) {
         // and i holds k, so two XORs swap them.
         const uint64_t q =
             p ^ (static_cast<uint64_t>(k) << (W * i)) ^ (static_cast<uint64_t>(k) << (W * e));
-        const uint64_t 新鍵 = 散列 == 1 ? q
-                                        : 鍵 +
-                                              (多数[k] ? 鍵差分<W>(s, p, k, i, e)
-                                                       : (uint64_t(e) - uint64_t(i)) * s.重み[k]) +
-                                              (多数[0] ? 鍵差分<W>(s, p, 0, e, i)
-                                                       : (uint64_t(i) - uint64_t(e)) * 空重み);
+        uint64_t 新鍵 = q;
+        if (散列 == 0) {
+          新鍵 = 鍵 +
+                 (多数[k] ? 鍵差分<W>(s, p, k, i, e) : (uint64_t(e) - uint64_t(i)) * s.重み[k]) +
+                 (多数[0] ? 鍵差分<W>(s, p, 0, e, i) : (uint64_t(i) - uint64_t(e)) * 空重み);
+        }
         if (初見<散列>(s, 新鍵) == 0) continue;
-        s.局面表.push_back(節{q, static_cast<uint32_t>(新鍵), static_cast<int32_t>(n)});
+        局面表.push_back(節<局面型>{static_cast<局面型>(q), static_cast<uint32_t>(新鍵),
+                                    static_cast<int32_t>(n)});
         if (終点局面 < 0) {
           const int x = s.列[i];
           const int y = s.行[i];
           盤面更新(s.作業盤, x, y, ex, ey, 種類[k]);
-          if (終了チェック(s.作業盤) == 1) 終点局面 = static_cast<int>(s.局面表.size()) - 1;
+          if (終了チェック(s.作業盤) == 1) 終点局面 = static_cast<int>(局面表.size()) - 1;
           盤面更新(s.作業盤, ex, ey, x, y, 種類[k]);
         }
       }
     }
-    if (static_cast<long long>(s.局面表.size()) > 上限) return 0;
+    if (static_cast<long long>(局面表.size()) > 上限) return 0;
   }
 
+  答.局面数 = static_cast<long long>(局面表.size());
+  if (終点局面 < 0) return 1;
+  std::vector<int> 道;
+  for (int n = 終点局面; n > 0; n = 局面表[n].親)
+    道.push_back(n);
+  for (int j = static_cast<int>(道.size()) - 1; j >= 0; j--) {
+    // A move changes two cells: the one it left is empty afterwards.
+    const uint64_t 後 = 局面表[道[j]].局面;
+    const uint64_t 前 = 局面表[局面表[道[j]].親].局面;
+    int 元 = 0;
+    int 先 = 0;
+    for (uint64_t d = ~同種(s, 前 ^ 後, 0) & s.下位; d != 0; d &= d - 1) {
+      const int i = s.桝番号[__builtin_ctzll(d)];
+      if (桝の種類(s, 後, i) == 0) {
+        元 = i;
+      } else {
+        先 = i;
+      }
+    }
+    答.手順.push_back(手{s.種類[桝の種類(s, 後, 先)], s.列[元], s.行[元], s.列[先], s.行[先]});
+  }
+  答.最小手数 = static_cast<int>(答.手順.size());
   return 1;
 }
 
-// 探す for the bits per cell of this search.
-int 探す(探索& s, long long 上限, int 全数, int& 終点局面) {
-  const int 散列 = s.散列式;
-  switch (s.幅) {
-    case 1:
-      return 散列 ? 探す<1, 1>(s, 上限, 全数, 終点局面) : 探す<1, 0>(s, 上限, 全数, 終点局面);
-    case 2:
-      return 散列 ? 探す<2, 1>(s, 上限, 全数, 終点局面) : 探す<2, 0>(s, 上限, 全数, 終点局面);
-    case 3:
-      return 散列 ? 探す<3, 1>(s, 上限, 全数, 終点局面) : 探す<3, 0>(s, 上限, 全数, 終点局面);
-    default:
-      return 散列 ? 探す<4, 1>(s, 上限, 全数, 終点局面) : 探す<4, 0>(s, 上限, 全数, 終点局面);
+// 探す for the bits per cell of this search, and for the width of its
+// packed positions.
+template <int W>
+int 探す(探索& s, uint64_t 始, uint64_t 始鍵, long long 上限, int 全数, 解答& 答) {
+  if (W * s.桝数 <= 32) {
+    return s.散列式 ? 探す<W, 1, uint32_t>(s, 始, 始鍵, 上限, 全数, 答)
+                    : 探す<W, 0, uint32_t>(s, 始, 始鍵, 上限, 全数, 答);
   }
+  return s.散列式 ? 探す<W, 1, uint64_t>(s, 始, 始鍵, 上限, 全数, 答)
+                  : 探す<W, 0, uint64_t>(s, 始, 始鍵, 上限, 全数, 答);
 }
 
 }  // namespace
@@ -431,37 +463,22 @@ int 探す(探索& s, long long 上限, int 全数, int& 終点局面) {
       始鍵 += 組番号(s, 同種(s, 始, k)) * s.重み[k];
   }
   初見(s, 始鍵);
-  // No more positions than keys: the small rounds reserve little.
-  long long 予約 = std::clamp(上限, 0LL, 1LL << 20) + 1;
-  if (s.散列式 == 0) 予約 = std::min(予約, static_cast<long long>(s.鍵数));
-  s.局面表.reserve(static_cast<std::size_t>(予約));
-  s.局面表.push_back(節{始, static_cast<uint32_t>(始鍵), -1});
-  int 終点局面 = 終了チェック(s.作業盤) == 1 ? 0 : -1;
-
-  if (探す(s, 上限, 全数, 終点局面) == 0) return 答;
-
-  答.局面数 = static_cast<long long>(s.局面表.size());
-  if (終点局面 < 0) return 答;
-  std::vector<int> 道;
-  for (int n = 終点局面; n > 0; n = s.局面表[n].親)
-    道.push_back(n);
-  for (int j = static_cast<int>(道.size()) - 1; j >= 0; j--) {
-    // A move changes two cells: the one it left is empty afterwards.
-    const uint64_t 後 = s.局面表[道[j]].局面;
-    const uint64_t 前 = s.局面表[s.局面表[道[j]].親].局面;
-    int 元 = 0;
-    int 先 = 0;
-    for (uint64_t d = ~同種(s, 前 ^ 後, 0) & s.下位; d != 0; d &= d - 1) {
-      const int i = s.桝番号[__builtin_ctzll(d)];
-      if (桝の種類(s, 後, i) == 0) {
-        元 = i;
-      } else {
-        先 = i;
-      }
-    }
-    答.手順.push_back(手{s.種類[桝の種類(s, 後, 先)], s.列[元], s.行[元], s.列[先], s.行[先]});
+  int ok = 0;
+  switch (s.幅) {
+    case 1:
+      ok = 探す<1>(s, 始, 始鍵, 上限, 全数, 答);
+      break;
+    case 2:
+      ok = 探す<2>(s, 始, 始鍵, 上限, 全数, 答);
+      break;
+    case 3:
+      ok = 探す<3>(s, 始, 始鍵, 上限, 全数, 答);
+      break;
+    default:
+      ok = 探す<4>(s, 始, 始鍵, 上限, 全数, 答);
+      break;
   }
-  答.最小手数 = static_cast<int>(答.手順.size());
+  if (ok == 0) return 解答{-1, {}, 0};
   return 答;
 }
 
