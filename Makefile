@@ -6,7 +6,6 @@ JOBS    ?= $(shell nproc)
 CMAKE   ?= cmake
 
 .PHONY: all deps configure build play test bench pictures sounds install-deps clean
-.PHONY: test-sanitize
 
 all: build
 
@@ -25,13 +24,6 @@ play: build
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-# The tests again, built with AddressSanitizer and UndefinedBehaviorSanitizer
-# (the asan preset, in build/asan); any report fails the test it came from.
-test-sanitize: deps
-	@$(CMAKE) --preset asan >/dev/null
-	@$(CMAKE) --build --preset asan -j $(JOBS)
-	@ctest --preset asan -j $(JOBS)
-
 bench:
 	@bash tools/install-deps.sh --bench
 	@$(CMAKE) -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -47,3 +39,11 @@ sounds: build
 
 clean:
 	@rm -rf build
+
+# The tests again, built with AddressSanitizer and UndefinedBehaviorSanitizer
+# (the asan preset, in build/asan); any report fails the test it came from.
+.PHONY: test-sanitize
+test-sanitize: deps
+	@$(CMAKE) --preset asan >/dev/null
+	@$(CMAKE) --build --preset asan -j $(JOBS)
+	@ctest --preset asan -j $(JOBS)
