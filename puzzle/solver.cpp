@@ -1,6 +1,8 @@
 #include "puzzle/solver.h"
 
+#if defined(__linux__)
 #include <sys/mman.h>
+#endif
 
 #include <algorithm>
 #include <cstddef>
@@ -29,9 +31,9 @@ struct 節 {
   int32_t 親;
 };
 
-// The table's memory, in huge pages where the system grants them: the
-// largest round fills some 13 MB, and faulting it in 4 KB pages cost a
-// fifth of the search.
+// The table's memory, in huge pages where the system grants them (Linux):
+// the largest round fills some 10 MB, and faulting that in 4 KB pages cost
+// a fifth of the search.
 template <class T>
 struct 大頁割当 {
   using value_type = T;
@@ -41,19 +43,19 @@ struct 大頁割当 {
   T* allocate(std::size_t n) {
     // A table of a few pages stays in small ones: a huge page is zeroed
     // whole however little of it is used.
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
     constexpr std::size_t 頁 = std::size_t{2} << 20;
-    if (n * sizeof(T) < 2 * 頁) {
-      void* small = std::malloc(n * sizeof(T));
-      if (small == nullptr) throw std::bad_alloc();
-      return static_cast<T*>(small);
+    if (n * sizeof(T) >= 2 * 頁) {
+      const std::size_t bytes = (n * sizeof(T) + 頁 - 1) / 頁 * 頁;
+      void* p = std::aligned_alloc(頁, bytes);
+      if (p == nullptr) throw std::bad_alloc();
+      madvise(p, bytes, MADV_HUGEPAGE);
+      return static_cast<T*>(p);
     }
-    const std::size_t bytes = (n * sizeof(T) + 頁 - 1) / 頁 * 頁;
-    void* p = std::aligned_alloc(頁, bytes);
-    if (p == nullptr) throw std::bad_alloc();
-#ifdef MADV_HUGEPAGE
-    madvise(p, bytes, MADV_HUGEPAGE);
 #endif
-    return static_cast<T*>(p);
+    void* small = std::malloc(n * sizeof(T));
+    if (small == nullptr) throw std::bad_alloc();
+    return static_cast<T*>(small);
   }
   void deallocate(T* p, std::size_t) {
     std::free(p);
