@@ -81,3 +81,11 @@ sounds: build
 
 clean:
 	@rm -rf build
+
+# The tests again, built with AddressSanitizer and UndefinedBehaviorSanitizer
+# (the asan preset, in build/asan); any report fails the test it came from.
+.PHONY: test-sanitize
+test-sanitize: test-deps
+	@$(CMAKE) --preset asan >/dev/null
+	@$(CMAKE) --build --preset asan -j $(JOBS)
+	@ctest --preset asan -j $(JOBS)

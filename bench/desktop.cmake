@@ -10,3 +10,6 @@ if(TARGET komayuki)
     COMMENT "Desktop start-up benchmark")
   add_dependencies(bench run_bench_desktop)
 endif()
+
+# The real window played at random for a while.
+include(${CMAKE_CURRENT_LIST_DIR}/monkey.cmake)

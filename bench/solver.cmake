@@ -5,3 +5,6 @@ add_dependencies(bench bench_solver)
 add_custom_target(run_bench_solver COMMAND bench_solver DEPENDS bench_solver USES_TERMINAL
                   COMMENT "Solver benchmark")
 add_dependencies(bench run_bench_solver)
+
+# The whole process as well: start, seven threads, output.
+include(${CMAKE_CURRENT_LIST_DIR}/process.cmake)

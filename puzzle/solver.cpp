@@ -1,8 +1,14 @@
 #include "puzzle/solver.h"
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <new>
 
 #include "puzzle/layouts.h"
 #include "puzzle/rules.h"
@@ -14,14 +20,50 @@ constexpr int 最大桝数 = 64;
 constexpr int 最大種類数 = 16;
 constexpr uint64_t 表上限 = uint64_t{1} << 28;  // the largest key space kept as a bit array
 
-// A position found: its packed form, its key, the position it was first
-// reached from and the region cells the piece left and entered.
+// A position found: its packed form (32 bits when the region's fields fit,
+// else 64), its key (bit-array keys are below 2^28; a hash-set key is the
+// packed form itself) and the position it was first reached from. Twelve
+// or sixteen bytes: the table is the search's memory.
+template <class 局面型>
 struct 節 {
-  uint64_t 局面;
-  uint64_t 鍵;
-  int 親;
-  uint8_t 元;
-  uint8_t 先;
+  局面型 局面;
+  uint32_t 鍵;
+  int32_t 親;
+};
+
+// The table's memory, in huge pages where the system grants them (Linux):
+// the largest round fills some 10 MB, and faulting that in 4 KB pages cost
+// a fifth of the search.
+template <class T>
+struct 大頁割当 {
+  using value_type = T;
+  大頁割当() = default;
+  template <class U>
+  大頁割当(const 大頁割当<U>&) {}
+  T* allocate(std::size_t n) {
+    // A table of a few pages stays in small ones: a huge page is zeroed
+    // whole however little of it is used.
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    constexpr std::size_t 頁 = std::size_t{2} << 20;
+    if (n * sizeof(T) >= 2 * 頁) {
+      const std::size_t bytes = (n * sizeof(T) + 頁 - 1) / 頁 * 頁;
+      void* p = std::aligned_alloc(頁, bytes);
+      if (p == nullptr) throw std::bad_alloc();
+      madvise(p, bytes, MADV_HUGEPAGE);
+      return static_cast<T*>(p);
+    }
+#endif
+    void* small = std::malloc(n * sizeof(T));
+    if (small == nullptr) throw std::bad_alloc();
+    return static_cast<T*>(small);
+  }
+  void deallocate(T* p, std::size_t) {
+    std::free(p);
+  }
+  template <class U>
+  bool operator==(const 大頁割当<U>&) const {
+    return true;
+  }
 };
 
 // A position is packed into a 64-bit word with a few bits per region cell:
@@ -52,13 +94,13 @@ struct 探索 {
   uint64_t 重み[最大種類数] = {};              // radix weight of each kind's rank; 0 for 詰め
   uint64_t 位置組合せ[64][最大桝数 + 1] = {};  // C(the cell at a field's lowest bit, k)
   int 散列式 = 0;                              // 1: keys are packed words, 既知 is a hash set
+  uint64_t 鍵数 = 0;                           // the number of keys of a bit array
   // For each cell e, the cells i from which some kind may reach e on a board
   // with the region emptied, and those kinds as bits of 種類; blocked paths
   // are left to the real test.
   int 候補数[最大桝数] = {};
   uint8_t 候補桝[最大桝数][最大桝数] = {};
   uint16_t 候補種類[最大桝数][最大桝数] = {};
-  std::vector<節> 局面表;      // in the order found, so by distance from the start
   std::vector<uint64_t> 既知;  // one bit per key, or open addressing (0 marks a free slot)
   std::size_t 既知数 = 0;      // keys in the hash set
   int 零あり = 0;              // the hash set's key 0 is kept apart from the free slots
@@ -67,10 +109,20 @@ struct 探索 {
 
 // Sets of region cells are kept as the lowest bits of the cells' fields in
 // a packed word. The cells of kind k in position p: the fields equal to k.
-uint64_t 同種(const 探索& s, uint64_t p, int k) {
+//
+// The helpers take the bits per cell as a template argument W as well: the
+// search runs with it fixed (see 探す), so that shifts and masks are
+// constants; W = 0 reads it from s.
+template <int W = 0>
+inline int 幅(const 探索& s) {
+  return W != 0 ? W : s.幅;
+}
+
+template <int W = 0>
+inline uint64_t 同種(const 探索& s, uint64_t p, int k) {
   const uint64_t x = p ^ s.一色[k];
   uint64_t t = x;
-  for (int b = 1; b < s.幅; b++)
+  for (int b = 1; b < 幅<W>(s); b++)
     t |= x >> b;
   return ~t & s.下位;
 }
@@ -84,14 +136,50 @@ uint64_t 組番号(const 探索& s, uint64_t 集合) {
   return r;
 }
 
+// Set bits, without the library call that the baseline x86-64 target makes
+// of __builtin_popcountll.
+inline int 個数を数える(uint64_t x) {
+  x = x - ((x >> 1) & 0x5555555555555555ull);
+  x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
+  x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+  return static_cast<int>((x * 0x0101010101010101ull) >> 56);
+}
+
 // How the key changes when a piece of kind k moves from cell a to cell b in
-// position p (unsigned arithmetic wraps back into range).
-uint64_t 鍵差分(const 探索& s, uint64_t p, int k, int a, int b) {
+// position p (unsigned arithmetic wraps back into range). Only the pieces between a and b change
+// their place in the colex order, so only their terms are touched: a neighbouring cell costs a term
+// or two, not a whole rank.
+template <int W = 0>
+inline uint64_t 鍵差分(const 探索& s, uint64_t p, int k, int a, int b) {
   if (s.重み[k] == 0) return 0;
   if (s.個数[k] == 1) return (uint64_t(b) - uint64_t(a)) * s.重み[k];
-  const uint64_t 前 = 同種(s, p, k);
-  const uint64_t 後 = 前 ^ (uint64_t{1} << (s.幅 * a)) ^ (uint64_t{1} << (s.幅 * b));
-  return (組番号(s, 後) - 組番号(s, 前)) * s.重み[k];
+  const uint64_t 同 = 同種<W>(s, p, k);
+  const int pa = 幅<W>(s) * a;
+  const int pb = 幅<W>(s) * b;
+  const uint64_t 下a = 同 & ((uint64_t{1} << pa) - 1);
+  uint64_t d;
+  if (a < b) {
+    // Removing a moves the pieces above it down one place; b goes in at
+    // the place of the last piece below it.
+    int j = 個数を数える(下a);  // a's place
+    d = uint64_t{0} - s.位置組合せ[pa][j + 1];
+    for (uint64_t m = 同 & ~((uint64_t{2} << pa) - 1) & ((uint64_t{1} << pb) - 1); m != 0;
+         m &= m - 1) {
+      const int c = __builtin_ctzll(m);
+      ++j;
+      d += s.位置組合せ[c][j] - s.位置組合せ[c][j + 1];
+    }
+    return (d + s.位置組合せ[pb][j + 1]) * s.重み[k];
+  }
+  // b below a: the pieces between move up one place.
+  int j = 個数を数える(同 & ((uint64_t{1} << pb) - 1));  // b's place
+  d = s.位置組合せ[pb][j + 1];
+  for (uint64_t m = 下a & ~((uint64_t{2} << pb) - 1); m != 0; m &= m - 1) {
+    const int c = __builtin_ctzll(m);
+    ++j;
+    d += s.位置組合せ[c][j + 1] - s.位置組合せ[c][j];
+  }
+  return (d - s.位置組合せ[pa][j + 1]) * s.重み[k];
 }
 
 uint64_t 散列(uint64_t p) {
@@ -135,8 +223,9 @@ int 散列登録(探索& s, uint64_t 鍵) {
 }
 
 // Marks a key as seen; 1 when it was new.
+template <int 散列 = -1>
 inline int 初見(探索& s, uint64_t 鍵) {
-  if (s.散列式 == 1) return 散列登録(s, 鍵);
+  if (散列 == 1 || (散列 < 0 && s.散列式 == 1)) return 散列登録(s, 鍵);
   uint64_t& w = s.既知[鍵 >> 6];
   const uint64_t bit = uint64_t{1} << (鍵 & 63);
   if ((w & bit) != 0) return 0;
@@ -144,13 +233,17 @@ inline int 初見(探索& s, uint64_t 鍵) {
   return 1;
 }
 
-int 桝の種類(const 探索& s, uint64_t p, int i) {
-  return static_cast<int>((p >> (s.幅 * i)) & s.桝マスク);
+template <int W = 0>
+inline int 桝の種類(const 探索& s, uint64_t p, int i) {
+  const uint64_t mask = W != 0 ? (uint64_t{1} << W) - 1 : s.桝マスク;
+  return static_cast<int>((p >> (幅<W>(s) * i)) & mask);
 }
 
-uint64_t 種類設定(const 探索& s, uint64_t p, int i, int k) {
-  const int shift = s.幅 * i;
-  return (p & ~(s.桝マスク << shift)) | (static_cast<uint64_t>(k) << shift);
+template <int W = 0>
+inline uint64_t 種類設定(const 探索& s, uint64_t p, int i, int k) {
+  const uint64_t mask = W != 0 ? (uint64_t{1} << W) - 1 : s.桝マスク;
+  const int shift = 幅<W>(s) * i;
+  return (p & ~(mask << shift)) | (static_cast<uint64_t>(k) << shift);
 }
 
 // Region cells, kinds, bits per cell, key weights and move candidates; 0 when
@@ -210,6 +303,7 @@ int 準備(探索& s, const 盤データ& 盤) {
     s.既知.assign(1 << 12, 0);
   } else {
     s.既知.assign((空間 + 63) / 64, 0);
+    s.鍵数 = 空間;
   }
 
   s.作業盤 = 盤;
@@ -233,6 +327,127 @@ int 準備(探索& s, const 盤データ& 盤) {
   return 1;
 }
 
+// The search from the start position in 局面表[0], with W bits per cell and
+// the positions seen kept as a hash set (散列 = 1) or a bit array. 0 when
+// more than 上限 positions were found.
+// The search from position 始 (key 始鍵), with W bits per cell, positions
+// of type 局面型 and the positions seen kept as a hash set (散列 = 1) or a
+// bit array. Fills in 答; 0 when more than 上限 positions were found.
+template <int W, int 散列, class 局面型>
+int 探す(探索& s, uint64_t 始, uint64_t 始鍵, long long 上限, int 全数, 解答& 答) {
+  // No more positions than keys: the small rounds reserve little.
+  long long 予約 = std::clamp(上限, 0LL, 1LL << 20) + 1;
+  if (散列 == 0) 予約 = std::min(予約, static_cast<long long>(s.鍵数));
+  std::vector<節<局面型>, 大頁割当<節<局面型>>> 局面表;  // in the order found
+  局面表.reserve(static_cast<std::size_t>(予約));
+  局面表.push_back(節<局面型>{static_cast<局面型>(始), static_cast<uint32_t>(始鍵), -1});
+  int 終点局面 = 終了チェック(s.作業盤) == 1 ? 0 : -1;
+
+  // Breadth first: positions are numbered by their distance from the start,
+  // so the first one found with OU on the goal is a nearest one. Without
+  // 全数 the search ends there.
+  uint64_t 盤上 = 始;  // the position on 作業盤
+  // What the loop reads all the time, at hand: the rule function is called
+  // for every move, and the compiler must assume it may change s.
+  int* 桝[最大桝数];
+  int 種類[最大種類数];
+  int 種類数 = s.種類数;
+  for (int i = 0; i < s.桝数; i++)
+    桝[i] = &s.作業盤.盤面[s.列[i]][s.行[i]];
+  for (int k = 0; k < 種類数; k++)
+    種類[k] = s.種類[k];
+  constexpr uint64_t mask = (uint64_t{1} << W) - 1;
+  const uint64_t 下位 = s.下位;
+  // A move changes the key through the moving kind's rank, and KARA's:
+  // nothing for 詰め, a step of its radix weight for a kind of one piece.
+  int 多数[最大種類数];
+  for (int k = 0; k < 種類数; k++)
+    多数[k] = s.重み[k] != 0 && s.個数[k] > 1;
+  const uint64_t 空重み = s.重み[0];
+  for (std::size_t n = 0; n < 局面表.size(); n++) {
+    if (終点局面 >= 0 && 全数 == 0) break;
+    const uint64_t p = 局面表[n].局面;
+    const uint64_t 鍵 = 散列 == 1 ? p : 局面表[n].鍵;
+    // Positions next to each other in the table differ in a few cells only:
+    // only those are written.
+    for (uint64_t d = ~同種<W>(s, p ^ 盤上, 0) & 下位; d != 0; d &= d - 1) {
+      const int b = __builtin_ctzll(d);
+      *桝[b / W] = 種類[(p >> b) & mask];
+    }
+    盤上 = p;
+    // Moves never capture: every move ends on an empty cell.
+    for (uint64_t 空 = 同種<W>(s, p, 0); 空 != 0; 空 &= 空 - 1) {
+      const int e = __builtin_ctzll(空) / W;
+      const int ex = s.列[e];
+      const int ey = s.行[e];
+      const int 候補数 = s.候補数[e];
+      for (int j = 0; j < 候補数; j++) {
+        const int i = s.候補桝[e][j];
+        const int k = static_cast<int>((p >> (W * i)) & mask);
+        if ((s.候補種類[e][j] >> k & 1) == 0) continue;
+        if (移動チェック(s.作業盤, s.列[i], s.行[i], ex, ey, 種類[k]) == 0) continue;
+        // The update empties i and puts the piece on e: e holds KARA (0)
+        // and i holds k, so two XORs swap them.
+        const uint64_t q =
+            p ^ (static_cast<uint64_t>(k) << (W * i)) ^ (static_cast<uint64_t>(k) << (W * e));
+        uint64_t 新鍵 = q;
+        if (散列 == 0) {
+          新鍵 = 鍵 +
+                 (多数[k] ? 鍵差分<W>(s, p, k, i, e) : (uint64_t(e) - uint64_t(i)) * s.重み[k]) +
+                 (多数[0] ? 鍵差分<W>(s, p, 0, e, i) : (uint64_t(i) - uint64_t(e)) * 空重み);
+        }
+        if (初見<散列>(s, 新鍵) == 0) continue;
+        局面表.push_back(節<局面型>{static_cast<局面型>(q), static_cast<uint32_t>(新鍵),
+                                    static_cast<int32_t>(n)});
+        if (終点局面 < 0) {
+          const int x = s.列[i];
+          const int y = s.行[i];
+          盤面更新(s.作業盤, x, y, ex, ey, 種類[k]);
+          if (終了チェック(s.作業盤) == 1) 終点局面 = static_cast<int>(局面表.size()) - 1;
+          盤面更新(s.作業盤, ex, ey, x, y, 種類[k]);
+        }
+      }
+    }
+    if (static_cast<long long>(局面表.size()) > 上限) return 0;
+  }
+
+  答.局面数 = static_cast<long long>(局面表.size());
+  if (終点局面 < 0) return 1;
+  std::vector<int> 道;
+  for (int n = 終点局面; n > 0; n = 局面表[n].親)
+    道.push_back(n);
+  for (int j = static_cast<int>(道.size()) - 1; j >= 0; j--) {
+    // A move changes two cells: the one it left is empty afterwards.
+    const uint64_t 後 = 局面表[道[j]].局面;
+    const uint64_t 前 = 局面表[局面表[道[j]].親].局面;
+    int 元 = 0;
+    int 先 = 0;
+    for (uint64_t d = ~同種(s, 前 ^ 後, 0) & s.下位; d != 0; d &= d - 1) {
+      const int i = s.桝番号[__builtin_ctzll(d)];
+      if (桝の種類(s, 後, i) == 0) {
+        元 = i;
+      } else {
+        先 = i;
+      }
+    }
+    答.手順.push_back(手{s.種類[桝の種類(s, 後, 先)], s.列[元], s.行[元], s.列[先], s.行[先]});
+  }
+  答.最小手数 = static_cast<int>(答.手順.size());
+  return 1;
+}
+
+// 探す for the bits per cell of this search, and for the width of its
+// packed positions.
+template <int W>
+int 探す(探索& s, uint64_t 始, uint64_t 始鍵, long long 上限, int 全数, 解答& 答) {
+  if (W * s.桝数 <= 32) {
+    return s.散列式 ? 探す<W, 1, uint32_t>(s, 始, 始鍵, 上限, 全数, 答)
+                    : 探す<W, 0, uint32_t>(s, 始, 始鍵, 上限, 全数, 答);
+  }
+  return s.散列式 ? 探す<W, 1, uint64_t>(s, 始, 始鍵, 上限, 全数, 答)
+                  : 探す<W, 0, uint64_t>(s, 始, 始鍵, 上限, 全数, 答);
+}
+
 }  // namespace
 
 解答 盤解答(const 盤データ& 盤, long long 上限, int 全数) {
@@ -250,66 +465,22 @@ int 準備(探索& s, const 盤データ& 盤) {
       始鍵 += 組番号(s, 同種(s, 始, k)) * s.重み[k];
   }
   初見(s, 始鍵);
-  s.局面表.reserve(static_cast<std::size_t>(std::clamp(上限, 0LL, 1LL << 20)) + 1);
-  s.局面表.push_back(節{始, 始鍵, -1, 0, 0});
-  int 終点局面 = 終了チェック(s.作業盤) == 1 ? 0 : -1;
-
-  // Breadth first: positions are numbered by their distance from the start,
-  // so the first one found with OU on the goal is a nearest one. Without
-  // 全数 the search ends there.
-  uint64_t 盤上 = 始;  // the position on 作業盤
-  for (std::size_t n = 0; n < s.局面表.size(); n++) {
-    if (終点局面 >= 0 && 全数 == 0) break;
-    const uint64_t p = s.局面表[n].局面;
-    const uint64_t 鍵 = s.局面表[n].鍵;
-    // Positions next to each other in the table differ in a few cells only:
-    // only those are written.
-    for (uint64_t d = ~同種(s, p ^ 盤上, 0) & s.下位; d != 0; d &= d - 1) {
-      const int i = s.桝番号[__builtin_ctzll(d)];
-      s.作業盤.盤面[s.列[i]][s.行[i]] = s.種類[桝の種類(s, p, i)];
-    }
-    盤上 = p;
-    // Moves never capture: every move ends on an empty cell.
-    for (uint64_t 空 = 同種(s, p, 0); 空 != 0; 空 &= 空 - 1) {
-      const int e = s.桝番号[__builtin_ctzll(空)];
-      const int ex = s.列[e];
-      const int ey = s.行[e];
-      for (int j = 0; j < s.候補数[e]; j++) {
-        const int i = s.候補桝[e][j];
-        const int k = 桝の種類(s, p, i);
-        if ((s.候補種類[e][j] >> k & 1) == 0) continue;
-        const int x = s.列[i];
-        const int y = s.行[i];
-        const int 駒 = s.種類[k];
-        if (移動チェック(s.作業盤, x, y, ex, ey, 駒) == 0) continue;
-        // The update empties i and puts the piece on e.
-        const uint64_t q = 種類設定(s, 種類設定(s, p, i, 0), e, k);
-        const uint64_t 新鍵 =
-            s.散列式 == 1 ? q : 鍵 + 鍵差分(s, p, k, i, e) + 鍵差分(s, p, 0, e, i);
-        if (初見(s, 新鍵) == 0) continue;
-        s.局面表.push_back(
-            節{q, 新鍵, static_cast<int>(n), static_cast<uint8_t>(i), static_cast<uint8_t>(e)});
-        if (終点局面 < 0) {
-          盤面更新(s.作業盤, x, y, ex, ey, 駒);
-          if (終了チェック(s.作業盤) == 1) 終点局面 = static_cast<int>(s.局面表.size()) - 1;
-          盤面更新(s.作業盤, ex, ey, x, y, 駒);
-        }
-      }
-    }
-    if (static_cast<long long>(s.局面表.size()) > 上限) return 答;
+  int ok = 0;
+  switch (s.幅) {
+    case 1:
+      ok = 探す<1>(s, 始, 始鍵, 上限, 全数, 答);
+      break;
+    case 2:
+      ok = 探す<2>(s, 始, 始鍵, 上限, 全数, 答);
+      break;
+    case 3:
+      ok = 探す<3>(s, 始, 始鍵, 上限, 全数, 答);
+      break;
+    default:
+      ok = 探す<4>(s, 始, 始鍵, 上限, 全数, 答);
+      break;
   }
-
-  答.局面数 = static_cast<long long>(s.局面表.size());
-  if (終点局面 < 0) return 答;
-  std::vector<int> 道;
-  for (int n = 終点局面; n > 0; n = s.局面表[n].親)
-    道.push_back(n);
-  for (int j = static_cast<int>(道.size()) - 1; j >= 0; j--) {
-    const 節& m = s.局面表[道[j]];
-    答.手順.push_back(
-        手{s.種類[桝の種類(s, m.局面, m.先)], s.列[m.元], s.行[m.元], s.列[m.先], s.行[m.先]});
-  }
-  答.最小手数 = static_cast<int>(答.手順.size());
+  if (ok == 0) return 解答{-1, {}, 0};
   return 答;
 }
 

@@ -25,7 +25,7 @@ web=(emscripten fonttools python3-brotli chromium python3)
 command -v node >/dev/null || web+=(nodejs)
 command -v npm >/dev/null || web+=(npm)
 package=(dpkg-dev file lintian desktop-file-utils appstream groff-base man-db)
-bench=(sgt-puzzles time procps)
+bench=(sgt-puzzles time procps hyperfine)
 
 for group in "$@"; do
   case "$group" in

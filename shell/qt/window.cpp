@@ -65,7 +65,9 @@ xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
 // Qt drops a close request for a window that a modal box blocks, so the
 // close box would do nothing while a message box is open. This takes the
 // window manager's WM_DELETE_WINDOW for the game's window first and ends
-// the program, box or not.
+// the program, box or not. A window destroyed from outside (xdotool
+// windowclose, a window manager's kill) is not a request at all: Qt keeps
+// running with no window, so its DestroyNotify ends the program as well.
 class CloseRequest : public QAbstractNativeEventFilter {
  public:
   CloseRequest(GameWindow& window, xcb_connection_t* connection)
@@ -74,17 +76,30 @@ class CloseRequest : public QAbstractNativeEventFilter {
         delete_(atom(connection, "WM_DELETE_WINDOW")) {}
 
   bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
-    if (type != "xcb_generic_event_t" || delete_ == XCB_ATOM_NONE) return false;
+    if (type != "xcb_generic_event_t" || window_.windowHandle() == nullptr) return false;
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
-    if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE) return false;
-    const auto* request = reinterpret_cast<const xcb_client_message_event_t*>(event);
-    if (request->format != 32 || request->type != protocols_ ||
-        request->data.data32[0] != delete_ || window_.windowHandle() == nullptr ||
-        request->window != static_cast<xcb_window_t>(window_.winId())) {
-      return false;
+    const auto ours = static_cast<xcb_window_t>(window_.winId());
+    switch (event->response_type & 0x7f) {
+      case XCB_CLIENT_MESSAGE: {
+        const auto* request = reinterpret_cast<const xcb_client_message_event_t*>(event);
+        if (delete_ == XCB_ATOM_NONE || request->format != 32 || request->type != protocols_ ||
+            request->data.data32[0] != delete_ || request->window != ours) {
+          return false;
+        }
+        window_.end_program();
+        return true;
+      }
+      case XCB_DESTROY_NOTIFY: {
+        // Qt destroys a window of its own only after it has taken a new
+        // one or is tearing the widget down, so ours is never Qt's doing.
+        const auto* gone = reinterpret_cast<const xcb_destroy_notify_event_t*>(event);
+        if (gone->window != ours) return false;
+        window_.end_program();
+        return false;  // Qt forgets the window as usual
+      }
+      default:
+        return false;
     }
-    window_.end_program();
-    return true;
   }
 
  private:

@@ -49,7 +49,8 @@ class GameWindow : public QMainWindow {
   QMargins applied_frame;  // the frame that the last placement allowed for
 
   // The window manager's close request, taken before Qt drops it for a
-  // window that a modal box blocks (X11 only).
+  // window that a modal box blocks, and the window's destruction from
+  // outside (X11 only): either ends the program.
   std::unique_ptr<QAbstractNativeEventFilter> close_request;
 
   void deliver_mouse(int button, int shift, float x, float y);

@@ -264,4 +264,51 @@ TEST(Ending, CloseRequestOfTheWindowManager) {
   }
 }
 
+// The window destroyed by another client, as `xdotool windowclose` does:
+// no request, the window is simply gone. The program must not live on
+// without it, idle or with a message box open.
+TEST(Ending, WindowDestroyedFromOutside) {
+  if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server";
+  for (int with_box : {0, 1}) {
+    Game g;
+    ASSERT_TRUE(g.opened());
+    const auto id = static_cast<xcb_window_t>(g.window.winId());
+    // Another client: the destruction is not Qt's own doing.
+    xcb_connection_t* other = xcb_connect(nullptr, nullptr);
+    ASSERT_EQ(xcb_connection_has_error(other), 0);
+    auto destroy = [&]() {
+      xcb_destroy_window(other, id);
+      xcb_flush(other);
+    };
+    int box_seen = 0;
+    QTimer watch;
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, [&]() {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr || !box->isVisible() || box_seen) return;
+      box_seen = 1;
+      destroy();
+    });
+    QTimer::singleShot(0, [&]() {
+      if (with_box) {
+        watch.start();
+        g.window.actions[VER]->trigger();
+      } else {
+        destroy();
+      }
+    });
+    QTimer guard;  // a program that lives on would leave the loop running
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, []() { QCoreApplication::exit(7); });
+    guard.start(5000);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(QApplication::exec(), 0) << "with box " << with_box;
+    EXPECT_LT(clock.elapsed(), 2000) << "with box " << with_box;
+    EXPECT_EQ(g.window.ended, 1) << "with box " << with_box;
+    EXPECT_EQ(box_seen, with_box);
+    xcb_disconnect(other);
+  }
+}
+
 }  // namespace

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "puzzle/layouts.h"
 #include "puzzle/solver.h"
@@ -47,8 +49,7 @@ std::string 棋譜(const 手& m) {
   return std::string(数字[10 - m.先X]) + 漢数字[m.先Y] + 駒字(m.駒);
 }
 
-void 表示(int ラウンド) {
-  const 解答 答 = ラウンド解答(ラウンド);
+void 表示(int ラウンド, const 解答& 答) {
   if (答.最小手数 < 0) {
     std::printf("Round %d: no solution, %lld positions reachable\n", ラウンド, 答.局面数);
     return;
@@ -77,8 +78,16 @@ int ラウンド番号(const char* text) {
 
 int main(int argc, char** argv) {
   if (argc == 1) {
+    // The rounds are independent: each is solved on a thread of its own,
+    // and the answers are printed in round order once all are in.
+    std::vector<解答> 答(ラウンド数);
+    {
+      std::vector<std::jthread> threads;
+      for (int n = 1; n <= ラウンド数; n++)
+        threads.emplace_back([&答, n]() { 答[n - 1] = ラウンド解答(n); });
+    }
     for (int n = 1; n <= ラウンド数; n++)
-      表示(n);
+      表示(n, 答[n - 1]);
     return 0;
   }
   if (argc > 2) {
@@ -94,6 +103,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "komayuki-solve: '%s' is not a round number from 1 to 7\n", argv[1]);
     return 2;
   }
-  表示(ラウンド);
+  表示(ラウンド, ラウンド解答(ラウンド));
   return 0;
 }
