@@ -49,16 +49,7 @@ fail() {
   exit 1
 }
 
-# Polls a command every 0.1 s until it succeeds or `seconds` pass.
-wait_for() {
-  local seconds=$1
-  shift
-  local end=$((SECONDS + seconds))
-  until "$@"; do
-    [ $SECONDS -ge $end ] && return 1
-    sleep 0.1
-  done
-}
+. "$(dirname "$0")/../support/wait_for.sh"
 
 [ -n "${DISPLAY:-}" ] || fail "no display: run under tools/with-xvfb.sh"
 [ -f "$program" ] || fail "no program at $program"
@@ -108,26 +99,7 @@ case $mode in
 esac
 
 # --- helpers on the screen ----------------------------------------------------
-shot() { import -window root "$work/shot.png"; }
-# "r g b" of one pixel of the last screenshot.
-pixel() {
-  convert "$work/shot.png" -format "%[fx:int(255*p{$1,$2}.r)] %[fx:int(255*p{$1,$2}.g)] %[fx:int(255*p{$1,$2}.b)]" info:
-}
-is_pixel() { shot && [ "$(pixel "$1" "$2")" = "$3" ]; }
-# Visible windows whose name is exactly $1.
-windows_named() {
-  local w
-  for w in $(xdotool search --onlyvisible --name "$1" 2>/dev/null); do
-    [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "$1" ] && echo "$w"
-  done
-  return 0
-}
-has_window() { [ -n "$(windows_named "$1")" ]; }
-first() { awk 'NR == 1'; }
-geometry() {
-  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
-    /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
-}
+. "$(dirname "$0")/../support/screen.sh"
 # Visible windows of the program other than its main window: its menus and
 # boxes. The first one not in the list $1 is new.
 new_window() {
