@@ -27,7 +27,7 @@ registered() { wine reg query "$key" /v UninstallString >/dev/null 2>&1; }
 # --- install ------------------------------------------------------------------
 wine "$setup" /S || fail "the installer exited with status $?"
 wait_for 30 test -f "$dir/uninstall.exe" || fail "nothing installed in $dir"
-for f in KOMAYUKI.exe readme.txt 駒打音.wav その他.wav 禁止.wav オオォ.wav 残念.wav ポーズ.wav; do
+for f in KOMAYUKI.exe readme.txt LICENSE.txt 駒打音.wav その他.wav 禁止.wav オオォ.wav 残念.wav ポーズ.wav; do
   [ -f "$dir/$f" ] || fail "not installed: $f"
 done
 cmp -s "$dir/KOMAYUKI.exe" "$build/KOMAYUKI.exe" || fail "the installed program is not the built one"
