@@ -5,10 +5,13 @@
 #endif
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <new>
+#include <thread>
+#include <vector>
 
 #include "puzzle/layouts.h"
 #include "puzzle/rules.h"
@@ -222,6 +225,16 @@ int 散列登録(探索& s, uint64_t 鍵) {
   return 1;
 }
 
+// 1 when the hash set holds a key.
+int 散列検索(const 探索& s, uint64_t 鍵) {
+  if (鍵 == 0) return s.零あり;
+  const uint64_t mask = s.既知.size() - 1;
+  for (uint64_t slot = 散列(鍵) & mask; s.既知[slot] != 0; slot = (slot + 1) & mask) {
+    if (s.既知[slot] == 鍵) return 1;
+  }
+  return 0;
+}
+
 // Marks a key as seen; 1 when it was new.
 template <int 散列 = -1>
 inline int 初見(探索& s, uint64_t 鍵) {
@@ -327,33 +340,57 @@ int 準備(探索& s, const 盤データ& 盤) {
   return 1;
 }
 
-// The search from the start position in 局面表[0], with W bits per cell and
-// the positions seen kept as a hash set (散列 = 1) or a bit array. 0 when
-// more than 上限 positions were found.
-// The search from position 始 (key 始鍵), with W bits per cell, positions
-// of type 局面型 and the positions seen kept as a hash set (散列 = 1) or a
-// bit array. Fills in 答; 0 when more than 上限 positions were found.
-template <int W, int 散列, class 局面型>
-int 探す(探索& s, uint64_t 始, uint64_t 始鍵, long long 上限, int 全数, 解答& 答) {
-  // No more positions than keys: the small rounds reserve little.
-  long long 予約 = std::clamp(上限, 0LL, 1LL << 20) + 1;
-  if (散列 == 0) 予約 = std::min(予約, static_cast<long long>(s.鍵数));
-  std::vector<節<局面型>, 大頁割当<節<局面型>>> 局面表;  // in the order found
-  局面表.reserve(static_cast<std::size_t>(予約));
-  局面表.push_back(節<局面型>{static_cast<局面型>(始), static_cast<uint32_t>(始鍵), -1});
-  int 終点局面 = 終了チェック(s.作業盤) == 1 ? 0 : -1;
+// 1 when a key has been seen; only reads, so that several threads may ask
+// while no one adds.
+template <int 散列 = -1>
+inline int 既知か(const 探索& s, uint64_t 鍵) {
+  if (散列 == 1 || (散列 < 0 && s.散列式 == 1)) return 散列検索(s, 鍵);
+  return static_cast<int>(s.既知[鍵 >> 6] >> (鍵 & 63) & 1);
+}
 
-  // Breadth first: positions are numbered by their distance from the start,
-  // so the first one found with OU on the goal is a nearest one. Without
-  // 全数 the search ends there.
-  uint64_t 盤上 = 始;  // the position on 作業盤
+// A move found while a level is expanded: the position it reaches, with its
+// key and the position it leaves (an index in the table), and 1 in 終点 when
+// 終了チェック found OU on the goal there (asked only while no solution is
+// known).
+template <class 局面型>
+struct 候補 {
+  局面型 局面;
+  uint32_t 鍵;
+  int32_t 親;
+  int32_t 終点;
+};
+
+// One thread's own board for the rule functions, the position on it, and
+// the moves it found in the level's chunks it took, one chunk after
+// another. Apart from the other threads' (cache lines are not shared: every
+// move found is written here).
+template <class 局面型>
+struct alignas(64) 手元 {
+  盤データ 盤;
+  uint64_t 盤上 = 0;
+  std::vector<候補<局面型>> 出;
+};
+
+// Where a chunk's moves are: 手元々[手].出[始..終).
+struct 塊の出 {
+  int 手;
+  std::size_t 始;
+  std::size_t 終;
+};
+
+// The moves from the positions 表[始..終), in order, into h.出: each one
+// decided by 移動チェック on the real position. Moves to positions already
+// seen are left out; those seen only later are left to 併合.
+template <int W, int 散列, class 局面型>
+void 展開(const 探索& s, 手元<局面型>& h, const 節<局面型>* 表, std::size_t 始, std::size_t 終,
+          int 終点を探す) {
   // What the loop reads all the time, at hand: the rule function is called
-  // for every move, and the compiler must assume it may change s.
+  // for every move, and the compiler must assume it may change what s holds.
   int* 桝[最大桝数];
   int 種類[最大種類数];
-  int 種類数 = s.種類数;
+  const int 種類数 = s.種類数;
   for (int i = 0; i < s.桝数; i++)
-    桝[i] = &s.作業盤.盤面[s.列[i]][s.行[i]];
+    桝[i] = &h.盤.盤面[s.列[i]][s.行[i]];
   for (int k = 0; k < 種類数; k++)
     種類[k] = s.種類[k];
   constexpr uint64_t mask = (uint64_t{1} << W) - 1;
@@ -364,17 +401,10 @@ int 探す(探索& s, uint64_t 始, uint64_t 始鍵, long long 上限, int 全�
   for (int k = 0; k < 種類数; k++)
     多数[k] = s.重み[k] != 0 && s.個数[k] > 1;
   const uint64_t 空重み = s.重み[0];
-  for (std::size_t n = 0; n < 局面表.size(); n++) {
-    if (終点局面 >= 0 && 全数 == 0) break;
-    const uint64_t p = 局面表[n].局面;
-    const uint64_t 鍵 = 散列 == 1 ? p : 局面表[n].鍵;
-    // Positions next to each other in the table differ in a few cells only:
-    // only those are written.
-    for (uint64_t d = ~同種<W>(s, p ^ 盤上, 0) & 下位; d != 0; d &= d - 1) {
-      const int b = __builtin_ctzll(d);
-      *桝[b / W] = 種類[(p >> b) & mask];
-    }
-    盤上 = p;
+  for (std::size_t n = 始; n < 終; n++) {
+    const uint64_t p = 表[n].局面;
+    const uint64_t 鍵 = 散列 == 1 ? p : 表[n].鍵;
+    int 盤済み = 0;  // p is on the board
     // Moves never capture: every move ends on an empty cell.
     for (uint64_t 空 = 同種<W>(s, p, 0); 空 != 0; 空 &= 空 - 1) {
       const int e = __builtin_ctzll(空) / W;
@@ -385,9 +415,9 @@ int 探す(探索& s, uint64_t 始, uint64_t 始鍵, long long 上限, int 全�
         const int i = s.候補桝[e][j];
         const int k = static_cast<int>((p >> (W * i)) & mask);
         if ((s.候補種類[e][j] >> k & 1) == 0) continue;
-        if (移動チェック(s.作業盤, s.列[i], s.行[i], ex, ey, 種類[k]) == 0) continue;
-        // The update empties i and puts the piece on e: e holds KARA (0)
-        // and i holds k, so two XORs swap them.
+        // The position the move would reach, and its key. The update empties
+        // i and puts the piece on e: e holds KARA (0) and i holds k, so two
+        // XORs swap them.
         const uint64_t q =
             p ^ (static_cast<uint64_t>(k) << (W * i)) ^ (static_cast<uint64_t>(k) << (W * e));
         uint64_t 新鍵 = q;
@@ -396,20 +426,211 @@ int 探す(探索& s, uint64_t 始, uint64_t 始鍵, long long 上限, int 全�
                  (多数[k] ? 鍵差分<W>(s, p, k, i, e) : (uint64_t(e) - uint64_t(i)) * s.重み[k]) +
                  (多数[0] ? 鍵差分<W>(s, p, 0, e, i) : (uint64_t(i) - uint64_t(e)) * 空重み);
         }
-        if (初見<散列>(s, 新鍵) == 0) continue;
-        局面表.push_back(節<局面型>{static_cast<局面型>(q), static_cast<uint32_t>(新鍵),
-                                    static_cast<int32_t>(n)});
-        if (終点局面 < 0) {
+        // A move to a position already seen is of no use, legal or not: the
+        // rule is asked only about the others, most moves of the later
+        // levels never need it, nor the board.
+        if (既知か<散列>(s, 新鍵) == 1) continue;
+        if (盤済み == 0) {
+          // Positions next to each other in the table differ in a few cells
+          // only: only those are written.
+          for (uint64_t d = ~同種<W>(s, p ^ h.盤上, 0) & 下位; d != 0; d &= d - 1) {
+            const int b = __builtin_ctzll(d);
+            *桝[b / W] = 種類[(p >> b) & mask];
+          }
+          h.盤上 = p;
+          盤済み = 1;
+        }
+        if (移動チェック(h.盤, s.列[i], s.行[i], ex, ey, 種類[k]) == 0) continue;
+        int 終点 = 0;
+        if (終点を探す == 1) {
           const int x = s.列[i];
           const int y = s.行[i];
-          盤面更新(s.作業盤, x, y, ex, ey, 種類[k]);
-          if (終了チェック(s.作業盤) == 1) 終点局面 = static_cast<int>(局面表.size()) - 1;
-          盤面更新(s.作業盤, ex, ey, x, y, 種類[k]);
+          盤面更新(h.盤, x, y, ex, ey, 種類[k]);
+          終点 = 終了チェック(h.盤);
+          盤面更新(h.盤, ex, ey, x, y, 種類[k]);
         }
+        h.出.push_back(候補<局面型>{static_cast<局面型>(q), static_cast<uint32_t>(新鍵),
+                                    static_cast<int32_t>(n), 終点});
       }
     }
-    if (static_cast<long long>(局面表.size()) > 上限) return 0;
   }
+}
+
+// What 併合 leaves the search to do.
+constexpr int 続ける = 0;
+constexpr int 打ち切り = 1;  // a solution is found and only it was asked for
+constexpr int 上限超過 = 2;  // more than 上限 positions
+
+// Adds the new positions among the moves of chunks 塊始..塊終-1 to the
+// table, chunk by chunk
+// in order: the table then numbers the positions exactly as one thread
+// taking the positions one by one would, whatever thread expanded which
+// chunk, and the solution found is the same. Without 全数 the search ends
+// after the moves of the position that reached the first solution.
+template <int 散列, class 局面型, class 表型>
+int 併合(探索& s, 表型& 局面表, const std::vector<手元<局面型>>& 手元々,
+         const std::vector<塊の出>& 塊表, int 塊始, int 塊終, long long 上限, int 全数,
+         int& 終点局面) {
+  int 終点の親 = -1;
+  for (int c = 塊始; c < 塊終 && 終点の親 < 0; c++) {
+    const 候補<局面型>* m = 手元々[塊表[c].手].出.data();
+    const 候補<局面型>* const 末 = m + 塊表[c].終;
+    m += 塊表[c].始;
+    // Room for every move of the chunk, filled through a pointer (the
+    // table's push_back is not inlined), then cut back to what was added.
+    std::size_t 数 = 局面表.size();
+    局面表.resize(数 + static_cast<std::size_t>(末 - m));
+    節<局面型>* const 表 = 局面表.data();
+    int 状態 = 続ける;
+    for (; m != 末; m++) {
+      if (終点の親 >= 0 && m->親 != 終点の親) break;
+      if (初見<散列>(s, 散列 == 1 ? m->局面 : m->鍵) == 0) continue;
+      表[数++] = 節<局面型>{m->局面, m->鍵, m->親};
+      if (static_cast<long long>(数) > 上限) {
+        状態 = 上限超過;
+        break;
+      }
+      if (終点局面 < 0 && m->終点 == 1) {
+        終点局面 = static_cast<int>(数) - 1;
+        if (全数 == 0) 終点の親 = m->親;
+      }
+    }
+    局面表.resize(数);
+    if (状態 == 上限超過) return 上限超過;
+  }
+  return 終点の親 >= 0 ? 打ち切り : 続ける;
+}
+
+// Where the threads of a search meet after each level: the last to arrive
+// runs 完了 (adding the level's new positions) and lets the others go on.
+// The others spin for a while before they sleep: a level takes well under
+// a millisecond, and waking a sleeping thread costs a good part of that.
+struct 集合点 {
+  int 数;
+  std::atomic<int> 残り;
+  std::atomic<int> 世代{0};
+  explicit 集合点(int n) : 数(n), 残り(n) {}
+  template <class F>
+  void 待つ(F& 完了) {
+    const int g = 世代.load(std::memory_order_acquire);
+    if (残り.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+      完了();
+      残り.store(数, std::memory_order_relaxed);
+      世代.store(g + 1, std::memory_order_release);
+      世代.notify_all();
+      return;
+    }
+    for (int n = 0; n < 1 << 14; n++) {
+      if (世代.load(std::memory_order_acquire) != g) return;
+#if defined(__x86_64__) || defined(__i386__)
+      __builtin_ia32_pause();
+#endif
+    }
+    while (世代.load(std::memory_order_acquire) == g)
+      世代.wait(g, std::memory_order_acquire);
+  }
+};
+
+// A level with fewer positions than this is expanded by one thread: the
+// helpers start with the first level that has this many.
+constexpr std::size_t 並列下限 = 4096;
+// The positions a thread takes at a time from a level.
+constexpr std::size_t 塊 = 512;
+constexpr int 最大スレッド数 = 64;
+
+// The search from position 始 (key 始鍵), with W bits per cell, positions
+// of type 局面型 and the positions seen kept as a hash set (散列 = 1) or a
+// bit array. Fills in 答; 0 when more than 上限 positions were found.
+//
+// Breadth first, a level (the positions at one distance from the start) at
+// a time: positions are numbered by their distance, so the first one found
+// with OU on the goal is a nearest one. A large level is cut into chunks
+// that up to スレッド数 threads expand at once, each on a board of its own;
+// the new positions are then added by one thread, in chunk order (併合).
+template <int W, int 散列, class 局面型>
+int 探す(探索& s, uint64_t 始, uint64_t 始鍵, long long 上限, int 全数, int スレッド数, 解答& 答) {
+  // No more positions than keys: the small rounds reserve little.
+  long long 予約 = std::clamp(上限, 0LL, 1LL << 20) + 1;
+  if (散列 == 0) 予約 = std::min(予約, static_cast<long long>(s.鍵数));
+  std::vector<節<局面型>, 大頁割当<節<局面型>>> 局面表;  // in the order found
+  局面表.reserve(static_cast<std::size_t>(予約));
+  局面表.push_back(節<局面型>{static_cast<局面型>(始), static_cast<uint32_t>(始鍵), -1});
+  int 終点局面 = 終了チェック(s.作業盤) == 1 ? 0 : -1;
+  int 状態 = 終点局面 >= 0 && 全数 == 0 ? 打ち切り : 続ける;
+  // The start alone is already one position more than a limit below 1.
+  if (状態 == 続ける && 上限 < 1) return 0;
+
+  std::vector<手元<局面型>> 手元々(static_cast<std::size_t>(スレッド数));
+  for (手元<局面型>& h : 手元々) {
+    h.盤 = s.作業盤;
+    h.盤上 = 始;
+  }
+  std::vector<塊の出> 塊表;  // one per chunk of the level
+  std::size_t 段始 = 0;      // the level: 局面表[段始..段終)
+  std::size_t 段終 = 1;
+  int 塊数 = 1;
+  int 終点を探す = 終点局面 < 0 ? 1 : 0;
+  std::atomic<int> 次塊{0};  // the next chunk of the level a thread may take
+  auto 区切る = [&]() {
+    塊数 = static_cast<int>((段終 - 段始 + 塊 - 1) / 塊);
+    塊表.resize(static_cast<std::size_t>(塊数));
+    for (手元<局面型>& h : 手元々)
+      h.出.clear();
+    終点を探す = 終点局面 < 0 ? 1 : 0;
+    次塊.store(0, std::memory_order_relaxed);
+  };
+  auto 塊展開 = [&](int t, int c) {
+    const std::size_t a = 段始 + static_cast<std::size_t>(c) * 塊;
+    手元<局面型>& h = 手元々[t];
+    const std::size_t 前 = h.出.size();
+    展開<W, 散列>(s, h, 局面表.data(), a, std::min(a + 塊, 段終), 終点を探す);
+    塊表[c] = 塊の出{t, 前, h.出.size()};
+  };
+  // The next level, or the end of the search.
+  auto 次の段 = [&]() {
+    段始 = 段終;
+    段終 = 局面表.size();
+    if (段始 == 段終) 状態 = 打ち切り;
+    区切る();
+  };
+
+  // The first levels are small: this thread alone, adding each chunk's new
+  // positions as soon as it is expanded, as the search always did.
+  区切る();
+  while (状態 == 続ける && (段終 - 段始 < 並列下限 || スレッド数 == 1)) {
+    for (int c = 0; c < 塊数 && 状態 == 続ける; c++) {
+      塊展開(0, c);
+      状態 = 併合<散列>(s, 局面表, 手元々, 塊表, c, c + 1, 上限, 全数, 終点局面);
+    }
+    if (状態 == 続ける) 次の段();
+  }
+
+  if (状態 == 続ける) {
+    // The rest with helpers. Every thread takes chunks until the level has
+    // none left, then waits at the barrier; the last to arrive adds the new
+    // positions and sets up the next level before any thread goes on. The
+    // barrier orders the table's growth before every read of it.
+    auto 合流 = [&]() noexcept {
+      状態 = 併合<散列>(s, 局面表, 手元々, 塊表, 0, 塊数, 上限, 全数, 終点局面);
+      if (状態 == 続ける) 次の段();
+    };
+    集合点 段差(スレッド数);
+    auto 働く = [&](int t) {
+      while (true) {
+        for (int c = 次塊.fetch_add(1, std::memory_order_relaxed); c < 塊数;
+             c = 次塊.fetch_add(1, std::memory_order_relaxed)) {
+          塊展開(t, c);
+        }
+        段差.待つ(合流);
+        if (状態 != 続ける) return;
+      }
+    };
+    std::vector<std::jthread> 助手;
+    for (int t = 1; t < スレッド数; t++)
+      助手.emplace_back([&働く, t]() { 働く(t); });
+    働く(0);
+  }
+  if (状態 == 上限超過) return 0;
 
   答.局面数 = static_cast<long long>(局面表.size());
   if (終点局面 < 0) return 1;
@@ -439,18 +660,18 @@ int 探す(探索& s, uint64_t 始, uint64_t 始鍵, long long 上限, int 全�
 // 探す for the bits per cell of this search, and for the width of its
 // packed positions.
 template <int W>
-int 探す(探索& s, uint64_t 始, uint64_t 始鍵, long long 上限, int 全数, 解答& 答) {
+int 探す(探索& s, uint64_t 始, uint64_t 始鍵, long long 上限, int 全数, int スレッド数, 解答& 答) {
   if (W * s.桝数 <= 32) {
-    return s.散列式 ? 探す<W, 1, uint32_t>(s, 始, 始鍵, 上限, 全数, 答)
-                    : 探す<W, 0, uint32_t>(s, 始, 始鍵, 上限, 全数, 答);
+    return s.散列式 ? 探す<W, 1, uint32_t>(s, 始, 始鍵, 上限, 全数, スレッド数, 答)
+                    : 探す<W, 0, uint32_t>(s, 始, 始鍵, 上限, 全数, スレッド数, 答);
   }
-  return s.散列式 ? 探す<W, 1, uint64_t>(s, 始, 始鍵, 上限, 全数, 答)
-                  : 探す<W, 0, uint64_t>(s, 始, 始鍵, 上限, 全数, 答);
+  return s.散列式 ? 探す<W, 1, uint64_t>(s, 始, 始鍵, 上限, 全数, スレッド数, 答)
+                  : 探す<W, 0, uint64_t>(s, 始, 始鍵, 上限, 全数, スレッド数, 答);
 }
 
 }  // namespace
 
-解答 盤解答(const 盤データ& 盤, long long 上限, int 全数) {
+解答 盤解答(const 盤データ& 盤, long long 上限, int 全数, int スレッド数) {
   解答 答 = {-1, {}, 0};
   探索 s;
   if (準備(s, 盤) == 0) return 答;
@@ -465,28 +686,29 @@ int 探す(探索& s, uint64_t 始, uint64_t 始鍵, long long 上限, int 全�
       始鍵 += 組番号(s, 同種(s, 始, k)) * s.重み[k];
   }
   初見(s, 始鍵);
+  スレッド数 = std::clamp(スレッド数, 1, 最大スレッド数);
   int ok = 0;
   switch (s.幅) {
     case 1:
-      ok = 探す<1>(s, 始, 始鍵, 上限, 全数, 答);
+      ok = 探す<1>(s, 始, 始鍵, 上限, 全数, スレッド数, 答);
       break;
     case 2:
-      ok = 探す<2>(s, 始, 始鍵, 上限, 全数, 答);
+      ok = 探す<2>(s, 始, 始鍵, 上限, 全数, スレッド数, 答);
       break;
     case 3:
-      ok = 探す<3>(s, 始, 始鍵, 上限, 全数, 答);
+      ok = 探す<3>(s, 始, 始鍵, 上限, 全数, スレッド数, 答);
       break;
     default:
-      ok = 探す<4>(s, 始, 始鍵, 上限, 全数, 答);
+      ok = 探す<4>(s, 始, 始鍵, 上限, 全数, スレッド数, 答);
       break;
   }
   if (ok == 0) return 解答{-1, {}, 0};
   return 答;
 }
 
-解答 ラウンド解答(int IN_ラウンド) {
+解答 ラウンド解答(int IN_ラウンド, int スレッド数) {
   if (IN_ラウンド < 1 || IN_ラウンド > ラウンド数) return 解答{-1, {}, 0};
   盤データ 盤;
   画面設定(盤, IN_ラウンド);
-  return 盤解答(盤);
+  return 盤解答(盤, 1 << 23, 1, スレッド数);
 }

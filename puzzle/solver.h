@@ -21,8 +21,8 @@ struct 解答 {
 };
 
 // Solves round IN_ラウンド (1 to 7) from its starting position. Any other
-// number gives {-1, {}, 0}.
-解答 ラウンド解答(int IN_ラウンド);
+// number gives {-1, {}, 0}. スレッド数: as for 盤解答.
+解答 ラウンド解答(int IN_ラウンド, int スレッド数 = 1);
 
 // Solves the position on 盤. Pieces move within its region (有効桝) only;
 // anything outside the region stays where it is. A position is packed into
@@ -33,4 +33,7 @@ struct 解答 {
 // With 全数 = 0 the search stops at the first solution found: the solution
 // is the same, but 局面数 then counts only the positions found so far, and
 // 上限 only bounds those.
-解答 盤解答(const 盤データ& 盤, long long 上限 = 1 << 23, int 全数 = 1);
+// Up to スレッド数 threads (1 to 64; the caller's thread among them) search
+// a large board together; a small one is searched by the caller's thread
+// alone. The answer is the same for any number of threads.
+解答 盤解答(const 盤データ& 盤, long long 上限 = 1 << 23, int 全数 = 1, int スレッド数 = 1);

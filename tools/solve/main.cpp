@@ -1,5 +1,6 @@
 // komayuki-solve: the fewest moves of each round, one shortest solution and
 // the number of positions reachable from the round's start.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -79,12 +80,18 @@ int ラウンド番号(const char* text) {
 int main(int argc, char** argv) {
   if (argc == 1) {
     // The rounds are independent: each is solved on a thread of its own,
-    // and the answers are printed in round order once all are in.
+    // and the answers are printed in round order once all are in. A round
+    // whose search grows large (two do, and they set the time) may take as
+    // many threads as its share of the cores. More than two each measured
+    // slower on a shared machine: one thread adds each level's positions
+    // and all wait for the slowest.
+    const int 共有 = static_cast<int>(std::thread::hardware_concurrency()) / ラウンド数;
+    const int 助力 = std::clamp(共有, 1, 2);
     std::vector<解答> 答(ラウンド数);
     {
       std::vector<std::jthread> threads;
       for (int n = 1; n <= ラウンド数; n++)
-        threads.emplace_back([&答, n]() { 答[n - 1] = ラウンド解答(n); });
+        threads.emplace_back([&答, n, 助力]() { 答[n - 1] = ラウンド解答(n, 助力); });
     }
     for (int n = 1; n <= ラウンド数; n++)
       表示(n, 答[n - 1]);
