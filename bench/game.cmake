@@ -1,7 +1,7 @@
 # Benchmark of the game handlers, run by the `bench` target.
 add_executable(bench_game ${CMAKE_CURRENT_LIST_DIR}/game_bench.cpp)
 target_include_directories(bench_game PRIVATE ${PROJECT_SOURCE_DIR})
-target_link_libraries(bench_game PRIVATE komayuki_game benchmark::benchmark)
+target_link_libraries(bench_game PRIVATE komayuki_game komayuki_solver benchmark::benchmark)
 if(TARGET komayuki_testsupport)
   target_link_libraries(bench_game PRIVATE komayuki_testsupport)
 endif()

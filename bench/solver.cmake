@@ -1,6 +1,6 @@
 # The solver benchmark; `make bench` builds and runs it.
 add_executable(bench_solver ${CMAKE_CURRENT_LIST_DIR}/solver_bench.cpp)
-target_link_libraries(bench_solver PRIVATE komayuki_puzzle benchmark::benchmark)
+target_link_libraries(bench_solver PRIVATE komayuki_solver benchmark::benchmark)
 add_dependencies(bench bench_solver)
 add_custom_target(run_bench_solver COMMAND bench_solver DEPENDS bench_solver USES_TERMINAL
                   COMMENT "Solver benchmark")
