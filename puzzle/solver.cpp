@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <mutex>
 #include <new>
 #include <thread>
 #include <vector>
@@ -505,29 +507,39 @@ int 併合(探索& s, 表型& 局面表, const std::vector<手元<局面型>>& �
 // runs 完了 (adding the level's new positions) and lets the others go on.
 // The others spin for a while before they sleep: a level takes well under
 // a millisecond, and waking a sleeping thread costs a good part of that.
+// They sleep on a condition variable, not on std::atomic::wait, whose
+// libstdc++ 12 form for systems without a futex (the Windows build) can
+// miss its wake-up.
 struct 集合点 {
   int 数;
-  std::atomic<int> 残り;
-  std::atomic<int> 世代{0};
+  int 残り;                  // guarded by 鍵
+  int 世代 = 0;              // guarded by 鍵
+  std::atomic<int> 公開{0};  // 世代, for the spinning threads
+  std::mutex 鍵;
+  std::condition_variable 起こす;
   explicit 集合点(int n) : 数(n), 残り(n) {}
   template <class F>
   void 待つ(F& 完了) {
-    const int g = 世代.load(std::memory_order_acquire);
-    if (残り.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+    std::unique_lock<std::mutex> lock(鍵);
+    const int g = 世代;
+    if (--残り == 0) {
       完了();
-      残り.store(数, std::memory_order_relaxed);
-      世代.store(g + 1, std::memory_order_release);
-      世代.notify_all();
+      残り = 数;
+      世代 = g + 1;
+      公開.store(g + 1, std::memory_order_release);
+      lock.unlock();
+      起こす.notify_all();
       return;
     }
+    lock.unlock();
     for (int n = 0; n < 1 << 14; n++) {
-      if (世代.load(std::memory_order_acquire) != g) return;
+      if (公開.load(std::memory_order_acquire) != g) return;
 #if defined(__x86_64__) || defined(__i386__)
       __builtin_ia32_pause();
 #endif
     }
-    while (世代.load(std::memory_order_acquire) == g)
-      世代.wait(g, std::memory_order_acquire);
+    lock.lock();
+    起こす.wait(lock, [&]() { return 世代 != g; });
   }
 };
 
