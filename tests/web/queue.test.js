@@ -39,9 +39,17 @@ describe('input during a round start', () => {
   });
 
   it('handles two quick presses in the order they came', async () => {
-    const page = await h.open(ctx.browser, ctx.server.url);
+    // Both presses must land while the round start runs; on a loaded
+    // machine the second may come after it, and then the round starts anew.
+    let page;
+    let queued = 0;
+    for (let attempt = 0; attempt < 5 && queued !== 2; attempt++) {
+      await page?.context().close();
+      page = await h.open(ctx.browser, ctx.server.url);
+      queued = await clickDuringRoundStart(page, [from, to]);
+    }
     try {
-      assert.equal(await clickDuringRoundStart(page, [from, to]), 2);
+      assert.equal(queued, 2, 'in five tries the two presses never both came during the round start');
       // Selected, then moved: the piece left its cell. In the other order
       // the empty target would have been refused with a box.
       assert.equal((await h.stats(page)).boxes, 0);
