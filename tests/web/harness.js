@@ -103,10 +103,16 @@ async function canvasBox(page) {
 
 // A real mouse press and release at a canvas pixel.
 async function clickPixel(page, x, y, button = 'left') {
+  const [px, py] = await pagePoint(page, x, y);
+  await page.mouse.click(px, py, { button });
+}
+
+// Where on the page the centre of a canvas pixel is.
+async function pagePoint(page, x, y) {
   const b = await canvasBox(page);
   const scaleX = b.width / (await page.evaluate(() => document.getElementById('canvas').width));
   const scaleY = b.height / (await page.evaluate(() => document.getElementById('canvas').height));
-  await page.mouse.click(b.x + (x + 0.5) * scaleX, b.y + (y + 0.5) * scaleY, { button });
+  return [b.x + (x + 0.5) * scaleX, b.y + (y + 0.5) * scaleY];
 }
 
 async function clickCell(page, c, r, button = 'left') {
@@ -281,6 +287,7 @@ module.exports = {
   session,
   menu,
   open,
+  pagePoint,
   picture,
   pictureDiff,
   pixel,

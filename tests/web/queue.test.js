@@ -13,9 +13,12 @@ const ctx = h.session();
 // Clicks the cells one after the other while round 1 opens; answers how
 // many of them arrived while the round start still ran.
 async function clickDuringRoundStart(page, cells) {
+  // Where to click, found before the round starts, so that the presses
+  // follow the menu click as closely as a player's would.
+  const points = [];
+  for (const [c, r] of cells) points.push(await h.pagePoint(page, ...h.cellCentre(c, r)));
   await h.startRound(page, 1);
-  await page.waitForFunction(() => window.Module._komayuki_busy() === 1);
-  for (const [c, r] of cells) await h.clickCell(page, c, r);
+  for (const [x, y] of points) await page.mouse.click(x, y);
   const queued = (await h.stats(page)).queued;
   await h.idle(page);
   return queued;
