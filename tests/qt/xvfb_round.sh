@@ -115,19 +115,7 @@ if [ -n "$keep" ]; then
 fi
 
 # --- the shortest solution, clicked at cell centres ---------------------------
-mapfile -t moves < <("$solver" 1 | sed -nE 's/.*\(([0-9]), ([0-9])\) -> \(([0-9]), ([0-9])\).*/\1 \2 \3 \4/p')
-[ ${#moves[@]} -gt 0 ] || fail "no solution from $solver"
-centre_x() { sx $((-100 + 560 * $1 + 280)); }
-centre_y() { sy $((-250 + 680 * $1 + 340)); }
-for move in "${moves[@]}"; do
-  read -r a b c d <<<"$move"
-  xdotool mousemove "$(centre_x "$a")" "$(centre_y "$b")" click 1
-  xdotool mousemove "$(centre_x "$c")" "$(centre_y "$d")" click 1
-  # No box may interrupt a shortest solution before the clear.
-  for title in "失敗" "やめてください！"; do
-    has_window "$title" && fail "box \"$title\" after move $move"
-  done
-done
+play_solution "$solver" 1
 
 # --- the clear box, by its title ----------------------------------------------
 wait_for 60 has_window "  ROUND" || fail "no clear box"

@@ -22,3 +22,29 @@ geometry() {
   xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
     /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
 }
+
+# The cell centres of a round's shortest solution, "x1 y1 x2 y2" a move,
+# from the solver command $1 for round $2.
+solution_moves() {
+  "$1" "$2" | sed -nE 's/.*\(([0-9]), ([0-9])\) -> \(([0-9]), ([0-9])\).*/\1 \2 \3 \4/p'
+}
+# The screen position of a cell's centre, through the caller's sx and sy.
+centre_x() { sx $((-100 + 560 * $1 + 280)); }
+centre_y() { sy $((-250 + 680 * $1 + 340)); }
+# Plays round $2's shortest solution (solver $1) by clicks at cell centres,
+# through the caller's sx and sy (twips to screen) and fail. No refusal box
+# may open on the way.
+play_solution() {
+  local moves move a b c d title
+  mapfile -t moves < <(solution_moves "$1" "$2")
+  [ ${#moves[@]} -gt 0 ] || fail "no solution from $1"
+  for move in "${moves[@]}"; do
+    read -r a b c d <<<"$move"
+    xdotool mousemove "$(centre_x "$a")" "$(centre_y "$b")" click 1
+    xdotool mousemove "$(centre_x "$c")" "$(centre_y "$d")" click 1
+    for title in "失敗" "やめてください！"; do
+      has_window "$title" && fail "box \"$title\" after move $move"
+    done
+  done
+  return 0
+}

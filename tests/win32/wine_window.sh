@@ -172,8 +172,6 @@ canvas_top() {
 # Screen point of a twips position, with the program's rounding.
 sx() { echo $((ox + scale * (($1 * 2 + 15) / 30))); }
 sy() { echo $((oy + scale * (($1 * 2 + 15) / 30))); }
-centre_x() { sx $((-100 + 560 * $1 + 280)); }
-centre_y() { sy $((-250 + 680 * $1 + 340)); }
 
 menu_game() {
   local before
@@ -252,26 +250,13 @@ matches_canvas() {
     >"$work/compare.txt" 2>&1
 }
 
-solution() {
-  "$tool" "$1" | sed -nE 's/.*\(([0-9]), ([0-9])\) -> \(([0-9]), ([0-9])\).*/\1 \2 \3 \4/p'
-}
 figure_shot() { shot && convert "$work/shot.png" -crop "67x110+$(sx 6620)+$(sy 1790)" +repage txt:- | sed 1d | md5sum; }
 
 case $mode in
   round)
     start_program
     start_round1
-    mapfile -t moves < <(solution 1)
-    [ ${#moves[@]} -gt 0 ] || fail "no solution from $tool"
-    for move in "${moves[@]}"; do
-      read -r a b c d <<<"$move"
-      xdotool mousemove "$(centre_x "$a")" "$(centre_y "$b")" click 1
-      xdotool mousemove "$(centre_x "$c")" "$(centre_y "$d")" click 1
-      # No box may interrupt a shortest solution before the clear.
-      for title in "失敗" "やめてください！"; do
-        has_window "$title" && fail "box \"$title\" after move $move"
-      done
-    done
+    play_solution "$tool" 1
     close_box "  ROUND"
     # Round 2 follows at once: the piece its solution moves first stands on
     # its cell, which was background in round 1.
@@ -317,7 +302,7 @@ case $mode in
     close_box "やめてください！"
     start_round1
     # One legal move: its sound is missing, the figure cheers all the same.
-    read -r a b c d < <(solution 1 | first)
+    read -r a b c d < <(solution_moves "$tool" 1 | first)
     still=$(figure_shot)
     xdotool mousemove "$(centre_x "$a")" "$(centre_y "$b")" click 1
     xdotool mousemove "$(centre_x "$c")" "$(centre_y "$d")" click 1
