@@ -31,21 +31,13 @@ done
 export XDG_RUNTIME_DIR=$work
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 
-now_ns() { date +%s%N; }
+. "$(dirname "$0")/map_watch.sh"
 # utime + stime of a process, in clock ticks.
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
-median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
 
 # One start: prints "milliseconds-to-map peak-RSS-KiB idle-CPU-percent".
 one_start() {
-  local fifo=$work/events
-  rm -f "$fifo"
-  mkfifo "$fifo"
-  # Every top-level window mapped on the bare root shows up as MapNotify.
-  xev -root -event substructure >"$fifo" &
-  local xev_pid=$!
-  exec 3<"$fifo"
-  sleep 0.2 # xev has selected its events
+  map_watch_start
   local start
   start=$(now_ns)
   /usr/bin/time -v -o "$work/time.txt" "$@" >/dev/null 2>&1 &
@@ -58,9 +50,7 @@ one_start() {
       ;;
     esac
   done
-  kill "$xev_pid" 2>/dev/null || true
-  exec 3<&-
-  wait "$xev_pid" 2>/dev/null || true
+  map_watch_stop
   local pid
   # The program itself is the child of time.
   # (Processes come and go while /proc is read, so no failure counts here.)

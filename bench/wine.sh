@@ -31,18 +31,11 @@ done
 [ -f "$WINEPREFIX/system.reg" ] || bash "$here/../tools/wine-prefix.sh" "$WINEPREFIX"
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 
-now_ns() { date +%s%N; }
-median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
+. "$here/map_watch.sh"
 
 # One start: prints the milliseconds until the window named KOMAYUKI maps.
 one_start() {
-  local fifo=$work/events
-  rm -f "$fifo"
-  mkfifo "$fifo"
-  xev -root -event substructure >"$fifo" &
-  local xev_pid=$!
-  exec 3<"$fifo"
-  sleep 0.2 # xev has selected its events
+  map_watch_start
   local start mapped="" line id
   start=$(now_ns)
   wine "$program" >/dev/null 2>&1 &
@@ -59,9 +52,7 @@ one_start() {
       ;;
     esac
   done
-  kill "$xev_pid" 2>/dev/null || true
-  exec 3<&-
-  wait "$xev_pid" 2>/dev/null || true
+  map_watch_stop
   kill "$game_pid" 2>/dev/null || true
   wait "$game_pid" 2>/dev/null || true
   if [ -z "$mapped" ]; then

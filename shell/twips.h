@@ -12,6 +12,12 @@ inline int to_px(double twips) {
   return static_cast<int>(std::lround(twips / kTwipsPerPixel));
 }
 
+// The outer window before the game places it, in pixels: the 8500 x 8000
+// twips it will ask for. Backends open the window and its canvas at this
+// size; the canvas only grows.
+constexpr int kOuterWidthPx = 567;
+constexpr int kOuterHeightPx = 533;
+
 // Font size in pixels of a size in points (1 point is 20 twips); never
 // below one pixel, the smallest font a renderer can be asked for.
 inline int points_to_px(double points) {

@@ -9,11 +9,7 @@
 #include "shell/qt/canvas.h"
 #include "shell/qt/sound.h"
 #include "shell/qt/window.h"
-
-// Before the window manager's frame is known the window is laid out for
-// this outer size, in pixels (8500 x 8000 twips).
-constexpr int kOuterWidthPx = 567;
-constexpr int kOuterHeightPx = 533;
+#include "shell/twips.h"
 
 class QtPlatform : public Platform {
  public:

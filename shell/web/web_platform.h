@@ -5,11 +5,7 @@
 
 #include "shell/input_queue.h"
 #include "shell/platform.h"
-
-// The window's outer size before the game places it, in pixels
-// (8500 x 8000 twips), and the canvas's first size: the canvas only grows.
-constexpr int kOuterWidthPx = 567;
-constexpr int kOuterHeightPx = 533;
+#include "shell/twips.h"
 
 class WebPlatform : public Platform {
  public:

@@ -9,12 +9,8 @@
 #include "shell/input_queue.h"
 #include "shell/menu.h"
 #include "shell/platform.h"
+#include "shell/twips.h"
 #include "shell/win32/canvas.h"
-
-// The window before the game places it: 8500 x 8000 twips at 15 twips per
-// pixel; the canvas starts at this size too.
-constexpr int kOuterWidthPx = 567;
-constexpr int kOuterHeightPx = 533;
 
 class Win32Platform : public Platform {
  public:

@@ -39,18 +39,7 @@ export XDG_RUNTIME_DIR=$work
 . "$(dirname "$0")/../support/screen.sh"
 # Qt's popup menus are windows of the program's class without a title; the
 # first visible one not in the list $1 is new.
-new_popup() {
-  local w
-  for w in $(xdotool search --onlyvisible --class komayuki 2>/dev/null); do
-    [ "$w" = "$win" ] && continue
-    case " $1 " in *" $w "*) ;; *)
-      echo "$w"
-      return 0
-      ;;
-    esac
-  done
-  return 1
-}
+new_popup() { new_window_of komayuki "$1"; }
 visible_popups() { new_popup "" || true; }
 # Clicks item $2 of $3 in the popup $1.
 click_item() {

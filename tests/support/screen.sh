@@ -15,6 +15,20 @@ windows_named() {
   return 0
 }
 has_window() { [ -n "$(windows_named "$1")" ]; }
+# The first visible window of class $1, other than the main window $win,
+# that is not in the list $2: a menu or box that has just opened.
+new_window_of() {
+  local w
+  for w in $(xdotool search --onlyvisible --class "$1" 2>/dev/null); do
+    [ "$w" = "$win" ] && continue
+    case " $2 " in *" $w "*) ;; *)
+      echo "$w"
+      return 0
+      ;;
+    esac
+  done
+  return 1
+}
 # The first line of its input, which it reads to the end (see pipefail).
 first() { awk 'NR == 1'; }
 # x y width height of a window.

@@ -102,18 +102,7 @@ esac
 . "$(dirname "$0")/../support/screen.sh"
 # Visible windows of the program other than its main window: its menus and
 # boxes. The first one not in the list $1 is new.
-new_window() {
-  local w
-  for w in $(xdotool search --onlyvisible --class komayuki.exe 2>/dev/null); do
-    [ "$w" = "$win" ] && continue
-    case " $1 " in *" $w "*) ;; *)
-      echo "$w"
-      return 0
-      ;;
-    esac
-  done
-  return 1
-}
+new_window() { new_window_of komayuki.exe "$1"; }
 other_windows() {
   xdotool search --onlyvisible --class komayuki.exe 2>/dev/null | grep -vx "$win" | tr '\n' ' ' || true
 }
