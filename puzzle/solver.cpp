@@ -10,9 +10,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <new>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "puzzle/layouts.h"
@@ -50,7 +52,8 @@ struct 大頁割当 {
     // whole however little of it is used.
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
     constexpr std::size_t 頁 = std::size_t{2} << 20;
-    if (n * sizeof(T) >= 2 * 頁) {
+    static const int 大頁 = std::getenv("KOMAYUKI_HUGE") != nullptr;
+    if (大頁 && n * sizeof(T) >= 2 * 頁) {
       const std::size_t bytes = (n * sizeof(T) + 頁 - 1) / 頁 * 頁;
       void* p = std::aligned_alloc(頁, bytes);
       if (p == nullptr) throw std::bad_alloc();
@@ -64,6 +67,16 @@ struct 大頁割当 {
   }
   void deallocate(T* p, std::size_t) {
     std::free(p);
+  }
+  // Growing the table only makes room: every entry is written before it is
+  // read.
+  template <class U>
+  void construct(U* p) noexcept {
+    ::new (static_cast<void*>(p)) U;
+  }
+  template <class U, class... A>
+  void construct(U* p, A&&... a) {
+    ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
   }
   template <class U>
   bool operator==(const 大頁割当<U>&) const {
@@ -83,6 +96,52 @@ struct 大頁割当 {
 // C(cells, pieces), in a mixed radix. A move changes the ranks of the moving
 // kind and of KARA only. When the key space is too large for a bit array,
 // the packed word is the key and the positions seen are a hash set.
+// Zeroed words with every page already in place. A page first read and
+// then written is faulted twice, and the second fault makes the kernel
+// flush the address cache on every core that runs one of the process's
+// threads: on Linux the pages are put in place at once, when mapped.
+class 零語列 {
+ public:
+  explicit 零語列(std::size_t n = 0) : バイト数(n * sizeof(uint64_t)) {
+    if (n == 0) return;
+#if defined(__linux__) && defined(MAP_POPULATE)
+    void* m = mmap(nullptr, バイト数, PROT_READ | PROT_WRITE,
+                   MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    if (m == MAP_FAILED) throw std::bad_alloc();
+    語 = static_cast<uint64_t*>(m);
+#else
+    語 = static_cast<uint64_t*>(std::calloc(n, sizeof(uint64_t)));
+    if (語 == nullptr) throw std::bad_alloc();
+    std::memset(語, 0, バイト数);
+#endif
+  }
+  零語列(const 零語列&) = delete;
+  零語列& operator=(const 零語列&) = delete;
+  零語列& operator=(零語列&& o) noexcept {
+    std::swap(語, o.語);
+    std::swap(バイト数, o.バイト数);
+    return *this;
+  }
+  ~零語列() {
+    if (語 == nullptr) return;
+#if defined(__linux__) && defined(MAP_POPULATE)
+    munmap(語, バイト数);
+#else
+    std::free(語);
+#endif
+  }
+  uint64_t& operator[](std::size_t i) {
+    return 語[i];
+  }
+  const uint64_t& operator[](std::size_t i) const {
+    return 語[i];
+  }
+
+ private:
+  uint64_t* 語 = nullptr;
+  std::size_t バイト数;
+};
+
 struct 探索 {
   int 桝数 = 0;
   int 列[最大桝数] = {};
@@ -100,13 +159,12 @@ struct 探索 {
   uint64_t 位置組合せ[64][最大桝数 + 1] = {};  // C(the cell at a field's lowest bit, k)
   int 散列式 = 0;                              // 1: keys are packed words, 既知 is a hash set
   uint64_t 鍵数 = 0;                           // the number of keys of a bit array
-  // For each cell e, the cells i from which some kind may reach e on a board
-  // with the region emptied, and those kinds as bits of 種類; blocked paths
-  // are left to the real test.
-  int 候補数[最大桝数] = {};
-  uint8_t 候補桝[最大桝数][最大桝数] = {};
-  uint16_t 候補種類[最大桝数][最大桝数] = {};
-  std::vector<uint64_t> 既知;  // one bit per key, or open addressing (0 marks a free slot)
+  // For each cell e and kind k, the cells from which k may reach e on a
+  // board with the region emptied, as the lowest bits of their fields;
+  // blocked paths are left to the real test.
+  uint64_t 候補集合[最大桝数][最大種類数] = {};
+  零語列 既知ビット;           // one bit per key
+  std::vector<uint64_t> 既知;  // the hash set: open addressing, 0 marks a free slot
   std::size_t 既知数 = 0;      // keys in the hash set
   int 零あり = 0;              // the hash set's key 0 is kept apart from the free slots
   盤データ 作業盤;
@@ -241,7 +299,7 @@ int 散列検索(const 探索& s, uint64_t 鍵) {
 template <int 散列 = -1>
 inline int 初見(探索& s, uint64_t 鍵) {
   if (散列 == 1 || (散列 < 0 && s.散列式 == 1)) return 散列登録(s, 鍵);
-  uint64_t& w = s.既知[鍵 >> 6];
+  uint64_t& w = s.既知ビット[鍵 >> 6];
   const uint64_t bit = uint64_t{1} << (鍵 & 63);
   if ((w & bit) != 0) return 0;
   w |= bit;
@@ -317,7 +375,7 @@ int 準備(探索& s, const 盤データ& 盤) {
   if (s.散列式 == 1) {
     s.既知.assign(1 << 12, 0);
   } else {
-    s.既知.assign((空間 + 63) / 64, 0);
+    s.既知ビット = 零語列((空間 + 63) / 64);
     s.鍵数 = 空間;
   }
 
@@ -326,16 +384,11 @@ int 準備(探索& s, const 盤データ& 盤) {
     s.作業盤.盤面[s.列[i]][s.行[i]] = KARA;
   for (int e = 0; e < s.桝数; e++) {
     for (int i = 0; i < s.桝数; i++) {
-      int kinds = 0;
       for (int k = 1; k < s.種類数; k++) {
         if (移動チェック(s.作業盤, s.列[i], s.行[i], s.列[e], s.行[e], s.種類[k]) == 1) {
-          kinds |= 1 << k;
+          s.候補集合[e][k] |= uint64_t{1} << (s.幅 * i);
         }
       }
-      if (kinds == 0) continue;
-      s.候補桝[e][s.候補数[e]] = static_cast<uint8_t>(i);
-      s.候補種類[e][s.候補数[e]] = static_cast<uint16_t>(kinds);
-      s.候補数[e]++;
     }
   }
   s.作業盤 = 盤;
@@ -347,7 +400,7 @@ int 準備(探索& s, const 盤データ& 盤) {
 template <int 散列 = -1>
 inline int 既知か(const 探索& s, uint64_t 鍵) {
   if (散列 == 1 || (散列 < 0 && s.散列式 == 1)) return 散列検索(s, 鍵);
-  return static_cast<int>(s.既知[鍵 >> 6] >> (鍵 & 63) & 1);
+  return static_cast<int>(s.既知ビット[鍵 >> 6] >> (鍵 & 63) & 1);
 }
 
 // A move found while a level is expanded: the position it reaches, with its
@@ -380,43 +433,50 @@ struct 塊の出 {
   std::size_t 終;
 };
 
-// The moves from the positions 表[始..終), in order, into h.出: each one
-// decided by 移動チェック on the real position. Moves to positions already
-// seen are left out; those seen only later are left to 併合.
-template <int W, int 散列, class 局面型>
-void 展開(const 探索& s, 手元<局面型>& h, const 節<局面型>* 表, std::size_t 始, std::size_t 終,
-          int 終点を探す) {
-  // What the loop reads all the time, at hand: the rule function is called
-  // for every move, and the compiler must assume it may change what s holds.
+// The moves from one position after another, each decided by 移動チェック
+// on the real position, on the board 盤 (holding position 盤上). What the
+// loop reads all the time is kept here, at hand: the rule function is
+// called for every move, and the compiler must assume it may change what
+// s holds, but not this, whose address it never sees.
+template <int W, int 散列>
+struct 手生成 {
+  const 探索& s;
   int* 桝[最大桝数];
   int 種類[最大種類数];
-  const int 種類数 = s.種類数;
-  for (int i = 0; i < s.桝数; i++)
-    桝[i] = &h.盤.盤面[s.列[i]][s.行[i]];
-  for (int k = 0; k < 種類数; k++)
-    種類[k] = s.種類[k];
-  constexpr uint64_t mask = (uint64_t{1} << W) - 1;
-  const uint64_t 下位 = s.下位;
   // A move changes the key through the moving kind's rank, and KARA's:
   // nothing for 詰め, a step of its radix weight for a kind of one piece.
   int 多数[最大種類数];
-  for (int k = 0; k < 種類数; k++)
-    多数[k] = s.重み[k] != 0 && s.個数[k] > 1;
-  const uint64_t 空重み = s.重み[0];
-  for (std::size_t n = 始; n < 終; n++) {
-    const uint64_t p = 表[n].局面;
-    const uint64_t 鍵 = 散列 == 1 ? p : 表[n].鍵;
+  uint64_t 空重み;
+
+  手生成(const 探索& 探, 盤データ& 盤) : s(探), 空重み(探.重み[0]) {
+    for (int i = 0; i < s.桝数; i++)
+      桝[i] = &盤.盤面[s.列[i]][s.行[i]];
+    for (int k = 0; k < s.種類数; k++) {
+      種類[k] = s.種類[k];
+      多数[k] = s.重み[k] != 0 && s.個数[k] > 1;
+    }
+  }
+
+  // Calls 得る(q, 新鍵, i, e, k) for each move of kind k from cell i to cell
+  // e in position p (key 鍵) that reaches a position q (key 新鍵) for which
+  // 未見(新鍵) holds and that 移動チェック allows.
+  template <class 未見型, class 得る型>
+  void 生む(盤データ& 盤, uint64_t& 盤上, uint64_t p, uint64_t 鍵, 未見型&& 未見, 得る型&& 得る) {
+    constexpr uint64_t mask = (uint64_t{1} << W) - 1;
     int 盤済み = 0;  // p is on the board
     // Moves never capture: every move ends on an empty cell.
     for (uint64_t 空 = 同種<W>(s, p, 0); 空 != 0; 空 &= 空 - 1) {
       const int e = __builtin_ctzll(空) / W;
       const int ex = s.列[e];
       const int ey = s.行[e];
-      const int 候補数 = s.候補数[e];
-      for (int j = 0; j < 候補数; j++) {
-        const int i = s.候補桝[e][j];
-        const int k = static_cast<int>((p >> (W * i)) & mask);
-        if ((s.候補種類[e][j] >> k & 1) == 0) continue;
+      // The cells whose piece may reach e, taken in the order of the cells.
+      uint64_t 元 = 0;
+      for (int k = 1; k < s.種類数; k++)
+        元 |= 同種<W>(s, p, k) & s.候補集合[e][k];
+      for (; 元 != 0; 元 &= 元 - 1) {
+        const int b = __builtin_ctzll(元);
+        const int i = b / W;
+        const int k = static_cast<int>((p >> b) & mask);
         // The position the move would reach, and its key. The update empties
         // i and puts the piece on e: e holds KARA (0) and i holds k, so two
         // XORs swap them.
@@ -431,30 +491,48 @@ void 展開(const 探索& s, 手元<局面型>& h, const 節<局面型>* 表, st
         // A move to a position already seen is of no use, legal or not: the
         // rule is asked only about the others, most moves of the later
         // levels never need it, nor the board.
-        if (既知か<散列>(s, 新鍵) == 1) continue;
+        if (!未見(新鍵)) continue;
         if (盤済み == 0) {
-          // Positions next to each other in the table differ in a few cells
-          // only: only those are written.
-          for (uint64_t d = ~同種<W>(s, p ^ h.盤上, 0) & 下位; d != 0; d &= d - 1) {
+          // Positions taken one after another differ in a few cells only:
+          // only those are written.
+          for (uint64_t d = ~同種<W>(s, p ^ 盤上, 0) & s.下位; d != 0; d &= d - 1) {
             const int b = __builtin_ctzll(d);
             *桝[b / W] = 種類[(p >> b) & mask];
           }
-          h.盤上 = p;
+          盤上 = p;
           盤済み = 1;
         }
-        if (移動チェック(h.盤, s.列[i], s.行[i], ex, ey, 種類[k]) == 0) continue;
-        int 終点 = 0;
-        if (終点を探す == 1) {
-          const int x = s.列[i];
-          const int y = s.行[i];
-          盤面更新(h.盤, x, y, ex, ey, 種類[k]);
-          終点 = 終了チェック(h.盤);
-          盤面更新(h.盤, ex, ey, x, y, 種類[k]);
-        }
-        h.出.push_back(候補<局面型>{static_cast<局面型>(q), static_cast<uint32_t>(新鍵),
-                                    static_cast<int32_t>(n), 終点});
+        if (移動チェック(盤, s.列[i], s.行[i], ex, ey, 種類[k]) == 0) continue;
+        得る(q, 新鍵, i, e, k);
       }
     }
+  }
+};
+
+// The moves from the positions 表[始..終), in order, into h.出. Moves to
+// positions already seen are left out; those seen only later are left to
+// 併合.
+template <int W, int 散列, class 局面型>
+void 展開(const 探索& s, 手元<局面型>& h, const 節<局面型>* 表, std::size_t 始, std::size_t 終,
+          int 終点を探す) {
+  手生成<W, 散列> g(s, h.盤);
+  for (std::size_t n = 始; n < 終; n++) {
+    const uint64_t p = 表[n].局面;
+    g.生む(
+        h.盤, h.盤上, p, 散列 == 1 ? p : 表[n].鍵,
+        [&](uint64_t 鍵) { return 既知か<散列>(s, 鍵) == 0; },
+        [&](uint64_t q, uint64_t 新鍵, int i, int e, int k) {
+          int 終点 = 0;
+          if (終点を探す == 1) {
+            const int x = s.列[i];
+            const int y = s.行[i];
+            盤面更新(h.盤, x, y, s.列[e], s.行[e], g.種類[k]);
+            終点 = 終了チェック(h.盤);
+            盤面更新(h.盤, s.列[e], s.行[e], x, y, g.種類[k]);
+          }
+          h.出.push_back(候補<局面型>{static_cast<局面型>(q), static_cast<uint32_t>(新鍵),
+                                      static_cast<int32_t>(n), 終点});
+        });
   }
 }
 
@@ -550,6 +628,136 @@ constexpr std::size_t 並列下限 = 4096;
 constexpr std::size_t 塊 = 512;
 constexpr int 最大スレッド数 = 64;
 
+// A position waiting in the count, with its key.
+template <class 局面型>
+struct 項 {
+  局面型 局面;
+  uint32_t 鍵;
+};
+
+// Where the threads of a count leave work for each other: a thread with
+// nothing left to do says so, and a busy one then gives it the older half
+// of its stack (the positions nearer the start, with the most behind them).
+template <class 局面型>
+struct 仕事池 {
+  std::mutex 鍵;
+  std::condition_variable 起こす;
+  std::vector<std::vector<項<局面型>>> 束;  // guarded by 鍵
+  int 待ち = 0;                             // threads with nothing to do; guarded by 鍵
+  int 終わり = 0;                           // guarded by 鍵
+  std::atomic<int> 飢え{0};                 // 待ち, for the busy threads
+  std::atomic<int> 束数{0};                 // 束.size(), for the waiting ones
+  std::atomic<long long> 計{0};             // the positions counted so far, told now and then
+  std::atomic<int> 超過{0};                 // 計 passed the limit: everyone stops
+};
+
+// The positions reachable from 種[0..種数) that are not seen yet, counted,
+// on up to スレッド数 threads (the caller's among them); -1 when there are
+// more than 余地. Once the shortest solution is known, the order in which
+// positions are found no longer matters: each thread takes its positions
+// depth first, and the threads meet only when one runs out of work. Each
+// move is still decided by 移動チェック; a bit claimed by an atomic OR
+// counts a position once whichever thread reaches it first. A hash set of
+// positions is not shared: such a board is counted by one thread.
+template <int W, int 散列, class 局面型>
+long long 数え上げ(探索& s, uint64_t 始, const 節<局面型>* 種, std::size_t 種数, long long 余地,
+                   int スレッド数) {
+  // A few seeds are not worth a helper: starting a thread costs more than
+  // the small rounds' whole count.
+  if (散列 == 1 || 種数 < 並列下限) スレッド数 = 1;
+  仕事池<局面型> 池;
+  auto 働く = [&](int t) {
+    盤データ 盤 = s.作業盤;
+    uint64_t 盤上 = 始;
+    手生成<W, 散列> g(s, 盤);
+    std::vector<項<局面型>> 積;
+    for (std::size_t n = static_cast<std::size_t>(t); n < 種数;
+         n += static_cast<std::size_t>(スレッド数)) {
+      積.push_back(項<局面型>{種[n].局面, 種[n].鍵});
+    }
+    long long 数 = 0;
+    long long 告 = 0;  // of 数, told to 池.計
+    auto 未見 = [&](uint64_t 鍵) {
+      if constexpr (散列 == 1) {
+        return 散列検索(s, 鍵) == 0;
+      } else {
+        const uint64_t w =
+            std::atomic_ref<uint64_t>(s.既知ビット[鍵 >> 6]).load(std::memory_order_relaxed);
+        return (w >> (鍵 & 63) & 1) == 0;
+      }
+    };
+    auto 得る = [&](uint64_t q, uint64_t 新鍵, int, int, int) {
+      if constexpr (散列 == 1) {
+        if (散列登録(s, 新鍵) == 0) return;
+      } else {
+        const uint64_t bit = uint64_t{1} << (新鍵 & 63);
+        std::atomic_ref<uint64_t> w(s.既知ビット[新鍵 >> 6]);
+        if ((w.fetch_or(bit, std::memory_order_relaxed) & bit) != 0) return;
+      }
+      積.push_back(項<局面型>{static_cast<局面型>(q), static_cast<uint32_t>(新鍵)});
+      数++;
+    };
+    while (true) {
+      while (!積.empty()) {
+        const 項<局面型> x = 積.back();
+        積.pop_back();
+        g.生む(盤, 盤上, x.局面, 散列 == 1 ? x.局面 : x.鍵, 未見, 得る);
+        if (数 - 告 >= 4096) {
+          if (池.計.fetch_add(数 - 告, std::memory_order_relaxed) + (数 - 告) > 余地) {
+            池.超過.store(1, std::memory_order_relaxed);
+          }
+          告 = 数;
+        }
+        if (池.超過.load(std::memory_order_relaxed) == 1) 積.clear();
+        if (積.size() >= 32 && 池.飢え.load(std::memory_order_relaxed) > 0) {
+          const auto 半 = 積.begin() + static_cast<std::ptrdiff_t>(積.size() / 2);
+          std::vector<項<局面型>> 分(積.begin(), 半);
+          積.erase(積.begin(), 半);
+          std::lock_guard<std::mutex> lock(池.鍵);
+          池.束.push_back(std::move(分));
+          池.束数.store(static_cast<int>(池.束.size()), std::memory_order_relaxed);
+          池.起こす.notify_one();
+        }
+      }
+      std::unique_lock<std::mutex> lock(池.鍵);
+      if (池.束.empty()) {
+        if (++池.待ち == スレッド数) {
+          池.終わり = 1;
+          lock.unlock();
+          池.起こす.notify_all();
+          break;
+        }
+        池.飢え.store(池.待ち, std::memory_order_relaxed);
+        // A while on the spot before sleeping: waking a sleeping thread
+        // costs more than most waits last.
+        lock.unlock();
+        for (int n = 0; n < 1 << 14 && 池.束数.load(std::memory_order_relaxed) == 0; n++) {
+#if defined(__x86_64__) || defined(__i386__)
+          __builtin_ia32_pause();
+#endif
+        }
+        lock.lock();
+        池.起こす.wait(lock, [&]() { return !池.束.empty() || 池.終わり == 1; });
+        if (池.終わり == 1) break;
+        池.待ち--;
+        池.飢え.store(池.待ち, std::memory_order_relaxed);
+      }
+      積 = std::move(池.束.back());
+      池.束.pop_back();
+      池.束数.store(static_cast<int>(池.束.size()), std::memory_order_relaxed);
+    }
+    池.計.fetch_add(数 - 告, std::memory_order_relaxed);
+  };
+  {
+    std::vector<std::jthread> 助手;
+    for (int t = 1; t < スレッド数; t++)
+      助手.emplace_back([&働く, t]() { 働く(t); });
+    働く(0);
+  }
+  const long long 計 = 池.計.load(std::memory_order_relaxed);
+  return 計 > 余地 ? -1 : 計;
+}
+
 // The search from position 始 (key 始鍵), with W bits per cell, positions
 // of type 局面型 and the positions seen kept as a hash set (散列 = 1) or a
 // bit array. Fills in 答; 0 when more than 上限 positions were found.
@@ -606,10 +814,14 @@ int 探す(探索& s, uint64_t 始, uint64_t 始鍵, long long 上限, int 全�
     区切る();
   };
 
+  // Once a solution is found, the levels after the one that holds it are
+  // only counted (数え上げ).
+  auto 数えるだけ = [&]() { return 全数 == 1 && 終点局面 >= 0; };
+
   // The first levels are small: this thread alone, adding each chunk's new
   // positions as soon as it is expanded, as the search always did.
   区切る();
-  while (状態 == 続ける && (段終 - 段始 < 並列下限 || スレッド数 == 1)) {
+  while (状態 == 続ける && !数えるだけ() && (段終 - 段始 < 並列下限 || スレッド数 == 1)) {
     for (int c = 0; c < 塊数 && 状態 == 続ける; c++) {
       塊展開(0, c);
       状態 = 併合<散列>(s, 局面表, 手元々, 塊表, c, c + 1, 上限, 全数, 終点局面);
@@ -617,7 +829,7 @@ int 探す(探索& s, uint64_t 始, uint64_t 始鍵, long long 上限, int 全�
     if (状態 == 続ける) 次の段();
   }
 
-  if (状態 == 続ける) {
+  if (状態 == 続ける && !数えるだけ()) {
     // The rest with helpers. Every thread takes chunks until the level has
     // none left, then waits at the barrier; the last to arrive adds the new
     // positions and sets up the next level before any thread goes on. The
@@ -634,7 +846,7 @@ int 探す(探索& s, uint64_t 始, uint64_t 始鍵, long long 上限, int 全�
           塊展開(t, c);
         }
         段差.待つ(合流);
-        if (状態 != 続ける) return;
+        if (状態 != 続ける || 数えるだけ()) return;
       }
     };
     std::vector<std::jthread> 助手;
@@ -643,8 +855,14 @@ int 探す(探索& s, uint64_t 始, uint64_t 始鍵, long long 上限, int 全�
     働く(0);
   }
   if (状態 == 上限超過) return 0;
+  long long 後続 = 0;  // the positions counted after the level that holds the solution
+  if (状態 == 続ける) {
+    後続 = 数え上げ<W, 散列>(s, 始, 局面表.data() + 段始, 段終 - 段始,
+                             上限 - static_cast<long long>(局面表.size()), スレッド数);
+    if (後続 < 0) return 0;
+  }
 
-  答.局面数 = static_cast<long long>(局面表.size());
+  答.局面数 = static_cast<long long>(局面表.size()) + 後続;
   if (終点局面 < 0) return 1;
   std::vector<int> 道;
   for (int n = 終点局面; n > 0; n = 局面表[n].親)

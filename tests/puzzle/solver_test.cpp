@@ -165,6 +165,7 @@ TEST(盤解答, TheSameAnswerOnSeveralThreads) {
     EXPECT_EQ(盤解答(盤, 早一.局面数, 0, 3).最小手数, 一.最小手数);
     EXPECT_EQ(盤解答(盤, 早一.局面数 - 1, 0, 3).局面数, 0);
     EXPECT_EQ(盤解答(盤, 一.局面数 - 1, 1, 3).局面数, 0);
+    EXPECT_EQ(盤解答(盤, 一.局面数, 1, 3).局面数, 一.局面数);
   }
 }
 

@@ -80,13 +80,12 @@ int ラウンド番号(const char* text) {
 int main(int argc, char** argv) {
   if (argc == 1) {
     // The rounds are independent: each is solved on a thread of its own,
-    // and the answers are printed in round order once all are in. A round
-    // whose search grows large (two do, and they set the time) may take as
-    // many threads as its share of the cores. More than two each measured
-    // slower on a shared machine: one thread adds each level's positions
-    // and all wait for the slowest.
-    const int 共有 = static_cast<int>(std::thread::hardware_concurrency()) / ラウンド数;
-    const int 助力 = std::clamp(共有, 1, 2);
+    // and the answers are printed in round order once all are in. Only a
+    // round whose search grows large takes helpers (two do, and they set
+    // the time): they share the cores the five small rounds leave, up to
+    // four threads each, more measured no faster.
+    const int 核 = static_cast<int>(std::thread::hardware_concurrency());
+    const int 助力 = std::clamp((核 - (ラウンド数 - 2)) / 2, 1, 4);
     std::vector<解答> 答(ラウンド数);
     {
       std::vector<std::jthread> threads;
