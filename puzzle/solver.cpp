@@ -38,38 +38,23 @@ struct 節 {
   int32_t 親;
 };
 
-// The table's memory, in huge pages where the system grants them (Linux):
-// the largest round fills some 10 MB, and faulting that in 4 KB pages cost
-// a fifth of the search.
+// The table's memory, left unwritten as it grows: every entry is written
+// before it is read, and the pages are faulted in only as the table fills
+// them. (Huge pages measured slower: a fresh process's huge page is zeroed
+// whole, and finding one free may first need the kernel to compact
+// memory.)
 template <class T>
-struct 大頁割当 {
+struct 初期化なし割当 {
   using value_type = T;
-  大頁割当() = default;
+  初期化なし割当() = default;
   template <class U>
-  大頁割当(const 大頁割当<U>&) {}
+  初期化なし割当(const 初期化なし割当<U>&) {}
   T* allocate(std::size_t n) {
-    // A table of a few pages stays in small ones: a huge page is zeroed
-    // whole however little of it is used.
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-    constexpr std::size_t 頁 = std::size_t{2} << 20;
-    static const int 大頁 = std::getenv("KOMAYUKI_HUGE") != nullptr;
-    if (大頁 && n * sizeof(T) >= 2 * 頁) {
-      const std::size_t bytes = (n * sizeof(T) + 頁 - 1) / 頁 * 頁;
-      void* p = std::aligned_alloc(頁, bytes);
-      if (p == nullptr) throw std::bad_alloc();
-      madvise(p, bytes, MADV_HUGEPAGE);
-      return static_cast<T*>(p);
-    }
-#endif
-    void* small = std::malloc(n * sizeof(T));
-    if (small == nullptr) throw std::bad_alloc();
-    return static_cast<T*>(small);
+    void* p = std::malloc(n * sizeof(T));
+    if (p == nullptr) throw std::bad_alloc();
+    return static_cast<T*>(p);
   }
-  void deallocate(T* p, std::size_t) {
-    std::free(p);
-  }
-  // Growing the table only makes room: every entry is written before it is
-  // read.
+  void deallocate(T* p, std::size_t) { std::free(p); }
   template <class U>
   void construct(U* p) noexcept {
     ::new (static_cast<void*>(p)) U;
@@ -79,7 +64,7 @@ struct 大頁割当 {
     ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
   }
   template <class U>
-  bool operator==(const 大頁割当<U>&) const {
+  bool operator==(const 初期化なし割当<U>&) const {
     return true;
   }
 };
@@ -772,7 +757,7 @@ int 探す(探索& s, uint64_t 始, uint64_t 始鍵, long long 上限, int 全�
   // No more positions than keys: the small rounds reserve little.
   long long 予約 = std::clamp(上限, 0LL, 1LL << 20) + 1;
   if (散列 == 0) 予約 = std::min(予約, static_cast<long long>(s.鍵数));
-  std::vector<節<局面型>, 大頁割当<節<局面型>>> 局面表;  // in the order found
+  std::vector<節<局面型>, 初期化なし割当<節<局面型>>> 局面表;  // in the order found
   局面表.reserve(static_cast<std::size_t>(予約));
   局面表.push_back(節<局面型>{static_cast<局面型>(始), static_cast<uint32_t>(始鍵), -1});
   int 終点局面 = 終了チェック(s.作業盤) == 1 ? 0 : -1;
