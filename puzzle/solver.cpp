@@ -69,18 +69,6 @@ struct 初期化なし割当 {
   }
 };
 
-// A position is packed into a 64-bit word with a few bits per region cell:
-// the index of the cell's code in 種類, the codes found in the region at the
-// start (KARA first). Moves never capture, so that list stays complete and
-// each kind keeps its number of pieces. Cells outside the region never
-// change and are not stored.
-//
-// The key numbers a position densely, so that the positions seen can be a
-// bit array: each kind but the most numerous one (詰め, whose cells are the
-// rest) contributes the colex rank of its set of cells, a number below
-// C(cells, pieces), in a mixed radix. A move changes the ranks of the moving
-// kind and of KARA only. When the key space is too large for a bit array,
-// the packed word is the key and the positions seen are a hash set.
 // Zeroed words with every page already in place. A page first read and
 // then written is faulted twice, and the second fault makes the kernel
 // flush the address cache on every core that runs one of the process's
@@ -97,7 +85,7 @@ class 零語列 {
 #else
     語 = static_cast<uint64_t*>(std::calloc(n, sizeof(uint64_t)));
     if (語 == nullptr) throw std::bad_alloc();
-    std::memset(語, 0, バイト数);
+    std::memset(語, 0, バイト数);  // every page written once, here
 #endif
   }
   零語列(const 零語列&) = delete;
@@ -127,6 +115,18 @@ class 零語列 {
   std::size_t バイト数;
 };
 
+// A position is packed into a 64-bit word with a few bits per region cell:
+// the index of the cell's code in 種類, the codes found in the region at the
+// start (KARA first). Moves never capture, so that list stays complete and
+// each kind keeps its number of pieces. Cells outside the region never
+// change and are not stored.
+//
+// The key numbers a position densely, so that the positions seen can be a
+// bit array: each kind but the most numerous one (詰め, whose cells are the
+// rest) contributes the colex rank of its set of cells, a number below
+// C(cells, pieces), in a mixed radix. A move changes the ranks of the moving
+// kind and of KARA only. When the key space is too large for a bit array,
+// the packed word is the key and the positions seen are a hash set.
 struct 探索 {
   int 桝数 = 0;
   int 列[最大桝数] = {};
@@ -752,6 +752,9 @@ long long 数え上げ(探索& s, uint64_t 始, const 節<局面型>* 種, std::
 // with OU on the goal is a nearest one. A large level is cut into chunks
 // that up to スレッド数 threads expand at once, each on a board of its own;
 // the new positions are then added by one thread, in chunk order (併合).
+// The levels are kept only up to the one that holds the first solution:
+// with 全数, the positions after it are counted (数え上げ), on as many
+// threads.
 template <int W, int 散列, class 局面型>
 int 探す(探索& s, uint64_t 始, uint64_t 始鍵, long long 上限, int 全数, int スレッド数, 解答& 答) {
   // No more positions than keys: the small rounds reserve little.
