@@ -36,13 +36,11 @@ fail() {
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 export XDG_RUNTIME_DIR=$work
 
+. "$(dirname "$0")/../tests/support/wait_for.sh"
+. "$(dirname "$0")/../tests/support/screen.sh"
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 rss_kib() { awk '/^VmRSS:/ {print $2}' "/proc/$game_pid/status"; }
 alive() { kill -0 "$game_pid" 2>/dev/null; }
-geometry() {
-  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
-    /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
-}
 
 # The program's other visible windows: message boxes have a title of their
 # own, popup menus carry the program's name. Sets `boxes` ("id:title") and
@@ -113,10 +111,9 @@ click_at() { # x y button; the window may stand a little off the screen
   xdotool mousemove $(($1 < 0 ? 0 : $1)) $(($2 < 0 ? 0 : $2)) click "$3"
   n_clicks=$((n_clicks + 1))
 }
-click_item() { # popup, item, of items
-  local px py pw ph
-  read -r px py pw ph < <(geometry "$1")
-  click_at $((px + pw / 3)) $((py + (2 * $2 - 1) * ph / (2 * $3))) 1
+pick_item() { # popup, item, of items: click_item, counted
+  click_item "$@"
+  n_clicks=$((n_clicks + 1))
 }
 
 # Opens GAME; prints the popup. Nothing when it did not open.
@@ -128,42 +125,25 @@ open_game() {
 pick_round() { # 1 to 7
   local game start
   game=$(open_game) || return 0
-  click_item "$game" 1 2
+  pick_item "$game" 1 2
   start=$(new_popup "$game") || return 0
-  click_item "$start" "$1" 7
+  pick_item "$start" "$1" 7
   n_menus=$((n_menus + 1))
 }
 
 # --- the program ---------------------------------------------------------------
 "$program" >/dev/null 2>"$work/game.err" &
 game_pid=$!
-win=""
-for _ in $(seq 200); do
-  for w in $(xdotool search --onlyvisible --name '^KOMAYUKI$' 2>/dev/null); do win=$w; done
-  [ -n "$win" ] && break
-  sleep 0.1
-done
-[ -n "$win" ] || fail "no window"
+wait_for 20 has_window KOMAYUKI || fail "no window"
+win=$(windows_named KOMAYUKI | tail -n 1)
 sleep 1
 read -r wx wy ww wh < <(geometry "$win")
-# The canvas starts below the menu bar: the first strongly green row at the
-# window's right edge, where only background tiles lie.
-import -window root "$work/shot.png"
-canvas_y=""
-for y in $(seq $((wy > 0 ? wy : 0)) $((wy + 80))); do
-  read -r r g _ < <(convert "$work/shot.png" -format \
-    "%[fx:int(255*p{$((wx + ww - 8)),$y}.r)] %[fx:int(255*p{$((wx + ww - 8)),$y}.g)] 0" info:) || true
-  if [ $((g - r)) -gt 60 ]; then
-    canvas_y=$y
-    break
-  fi
-done
-[ -n "$canvas_y" ] || fail "no canvas below the menu bar"
+canvas_y=$(canvas_top) || fail "no canvas below the menu bar"
 menu_y=$(((wy + canvas_y) / 2))
 [ "$menu_y" -ge 1 ] || menu_y=1
 sx() { echo $((wx + ($1 * 2 + 15) / 30)); }
 sy() { echo $((canvas_y + ($1 * 2 + 15) / 30)); }
-mapfile -t solution < <("$solver" 1 | sed -nE 's/.*\(([0-9]), ([0-9])\) -> \(([0-9]), ([0-9])\).*/\1 \2 \3 \4/p')
+mapfile -t solution < <(solution_moves "$solver" 1)
 [ ${#solution[@]} -gt 0 ] || fail "no solution from $solver"
 
 rss_start=$(rss_kib) rss_max=$rss_start
@@ -214,7 +194,7 @@ while [ $SECONDS -lt $end ]; do
     if [ ${#popups[@]} -gt 0 ]; then
       p=${popups[$((RANDOM % ${#popups[@]}))]}
       read -r _ _ _ ph < <(geometry "$p" 2>/dev/null) || continue
-      if [ "$ph" -gt 80 ]; then click_item "$p" $((1 + RANDOM % 7)) 7; else click_item "$p" 1 2; fi
+      if [ "$ph" -gt 80 ]; then pick_item "$p" $((1 + RANDOM % 7)) 7; else pick_item "$p" 1 2; fi
       n_menus=$((n_menus + 1))
     fi
   elif [ $roll -lt 88 ]; then
@@ -225,8 +205,8 @@ while [ $SECONDS -lt $end ]; do
     sleep 0.3
     for move in "${solution[@]}"; do
       read -r a b c d <<<"$move"
-      click_at "$(sx $((-100 + 560 * a + 280)))" "$(sy $((-250 + 680 * b + 340)))" 1
-      click_at "$(sx $((-100 + 560 * c + 280)))" "$(sy $((-250 + 680 * d + 340)))" 1
+      click_at "$(centre_x "$a")" "$(centre_y "$b")" 1
+      click_at "$(centre_x "$c")" "$(centre_y "$d")" 1
     done
     n_solutions=$((n_solutions + 1))
     sleep 1
@@ -247,7 +227,7 @@ hwm=$(awk '/^VmHWM:/ {print $2}' "/proc/$game_pid/status")
 
 # --- GAME → 終わり ---------------------------------------------------------------
 game=$(open_game) || fail "GAME does not open at the end"
-click_item "$game" 2 2
+pick_item "$game" 2 2
 for _ in $(seq 100); do
   alive || break
   sleep 0.1

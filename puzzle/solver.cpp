@@ -566,6 +566,13 @@ int 併合(探索& s, 表型& 局面表, const std::vector<手元<局面型>>& �
   return 終点の親 >= 0 ? 打ち切り : 続ける;
 }
 
+// A moment's wait on the spot, for a thread that polls.
+inline void 一息() {
+#if defined(__x86_64__) || defined(__i386__)
+  __builtin_ia32_pause();
+#endif
+}
+
 // Where the threads of a search meet after each level: the last to arrive
 // runs 完了 (adding the level's new positions) and lets the others go on.
 // The others spin for a while before they sleep: a level takes well under
@@ -597,9 +604,7 @@ struct 集合点 {
     lock.unlock();
     for (int n = 0; n < 1 << 14; n++) {
       if (公開.load(std::memory_order_acquire) != g) return;
-#if defined(__x86_64__) || defined(__i386__)
-      __builtin_ia32_pause();
-#endif
+      一息();
     }
     lock.lock();
     起こす.wait(lock, [&]() { return 世代 != g; });
@@ -628,12 +633,11 @@ struct 仕事池 {
   std::mutex 鍵;
   std::condition_variable 起こす;
   std::vector<std::vector<項<局面型>>> 束;  // guarded by 鍵
-  int 待ち = 0;                             // threads with nothing to do; guarded by 鍵
-  int 終わり = 0;                           // guarded by 鍵
-  std::atomic<int> 飢え{0};                 // 待ち, for the busy threads
-  std::atomic<int> 束数{0};                 // 束.size(), for the waiting ones
-  std::atomic<long long> 計{0};             // the positions counted so far, told now and then
-  std::atomic<int> 超過{0};                 // 計 passed the limit: everyone stops
+  std::atomic<int> 待ち{0};  // threads with nothing to do; changed under 鍵, read by busy threads
+  int 終わり = 0;            // guarded by 鍵
+  std::atomic<int> 束数{0};  // 束.size(), for the waiting ones
+  std::atomic<long long> 計{0};  // the positions counted so far, told now and then
+  std::atomic<int> 超過{0};      // 計 passed the limit: everyone stops
 };
 
 // The positions reachable from 種[0..種数) that are not seen yet, counted,
@@ -694,7 +698,7 @@ long long 数え上げ(探索& s, uint64_t 始, const 節<局面型>* 種, std::
           告 = 数;
         }
         if (池.超過.load(std::memory_order_relaxed) == 1) 積.clear();
-        if (積.size() >= 32 && 池.飢え.load(std::memory_order_relaxed) > 0) {
+        if (積.size() >= 32 && 池.待ち.load(std::memory_order_relaxed) > 0) {
           const auto 半 = 積.begin() + static_cast<std::ptrdiff_t>(積.size() / 2);
           std::vector<項<局面型>> 分(積.begin(), 半);
           積.erase(積.begin(), 半);
@@ -712,20 +716,15 @@ long long 数え上げ(探索& s, uint64_t 始, const 節<局面型>* 種, std::
           池.起こす.notify_all();
           break;
         }
-        池.飢え.store(池.待ち, std::memory_order_relaxed);
         // A while on the spot before sleeping: waking a sleeping thread
         // costs more than most waits last.
         lock.unlock();
-        for (int n = 0; n < 1 << 14 && 池.束数.load(std::memory_order_relaxed) == 0; n++) {
-#if defined(__x86_64__) || defined(__i386__)
-          __builtin_ia32_pause();
-#endif
-        }
+        for (int n = 0; n < 1 << 14 && 池.束数.load(std::memory_order_relaxed) == 0; n++)
+          一息();
         lock.lock();
         池.起こす.wait(lock, [&]() { return !池.束.empty() || 池.終わり == 1; });
         if (池.終わり == 1) break;
         池.待ち--;
-        池.飢え.store(池.待ち, std::memory_order_relaxed);
       }
       積 = std::move(池.束.back());
       池.束.pop_back();

@@ -41,11 +41,6 @@ export XDG_RUNTIME_DIR=$work
 # first visible one not in the list $1 is new.
 new_popup() { new_window_of komayuki "$1"; }
 visible_popups() { new_popup "" || true; }
-# Clicks item $2 of $3 in the popup $1.
-click_item() {
-  read -r px py pw ph < <(geometry "$1")
-  xdotool mousemove $((px + pw / 3)) $((py + (2 * $2 - 1) * ph / (2 * $3))) click 1
-}
 
 # --- the program --------------------------------------------------------------
 "$program" >"$work/game.out" 2>"$work/game.err" &
@@ -56,20 +51,6 @@ read -r wx wy ww wh < <(geometry "$win")
 echo "window at $wx,$wy size ${ww}x$wh"
 [ "$ww" -gt 500 ] && [ "$wh" -gt 450 ] || fail "window size ${ww}x$wh"
 
-# The canvas starts below the menu bar: the first strongly green row at the
-# window's right edge, where only background tiles lie.
-canvas_top() {
-  local x=$((wx + ww - 8)) y
-  shot
-  for y in $(seq $((wy > 0 ? wy : 0)) $((wy + 80))); do
-    read -r r g b < <(pixel "$x" "$y")
-    if [ $((g - r)) -gt 60 ]; then
-      echo "$y"
-      return 0
-    fi
-  done
-  return 1
-}
 wait_for 10 canvas_top >/dev/null || fail "no canvas below the menu bar"
 ox=$wx
 oy=$(canvas_top)

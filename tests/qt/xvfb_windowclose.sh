@@ -23,38 +23,23 @@ fail() {
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 export XDG_RUNTIME_DIR=$work
 
-# The first visible window named exactly $1, waiting up to 20 s.
-window_named() {
-  local w
-  for _ in $(seq 200); do
-    for w in $(xdotool search --onlyvisible --name "$1" 2>/dev/null); do
-      [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "$1" ] && echo "$w" && return 0
-    done
-    sleep 0.1
-  done
-  return 1
-}
+. "$(dirname "$0")/../support/wait_for.sh"
+. "$(dirname "$0")/../support/screen.sh"
+ended() { ! kill -0 "$game_pid" 2>/dev/null; }
 
 for when in idle box; do
   "$program" 2>"$work/game.err" &
   game_pid=$!
-  window=$(window_named KOMAYUKI) || fail "$when: no window"
+  wait_for 20 has_window KOMAYUKI || fail "$when: no window"
+  window=$(windows_named KOMAYUKI | first)
   if [ "$when" = box ]; then
     # A press on the board before a game: the start message, a modal box.
     sleep 0.5
     xdotool mousemove --window "$window" 200 200 click 1
-    window_named "開始" >/dev/null || fail "$when: no message box"
+    wait_for 20 has_window "開始" || fail "$when: no message box"
   fi
   xdotool windowclose "$window"
-  ended=""
-  for _ in $(seq 50); do
-    kill -0 "$game_pid" 2>/dev/null || {
-      ended=1
-      break
-    }
-    sleep 0.1
-  done
-  [ -n "$ended" ] || fail "$when: the program lives on 5 s after its window was destroyed"
+  wait_for 5 ended || fail "$when: the program lives on 5 s after its window was destroyed"
   status=0
   wait "$game_pid" || status=$?
   game_pid=""

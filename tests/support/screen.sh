@@ -36,6 +36,27 @@ geometry() {
   xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
     /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
 }
+# Clicks item $2 of $3 in the popup menu $1.
+click_item() {
+  local px py pw ph
+  read -r px py pw ph < <(geometry "$1")
+  xdotool mousemove $((px + pw / 3)) $((py + (2 * $2 - 1) * ph / (2 * $3))) click 1
+}
+# The screen row where the canvas starts, below the menu bar of the window
+# at $wx $wy $ww (shown $scale times, 1 unless set): the first strongly
+# green row at its right edge, where only background tiles lie.
+canvas_top() {
+  local x=$((wx + ww - 8)) y r g b
+  shot
+  for y in $(seq $((wy > 0 ? wy : 0)) $((wy + 80 * ${scale:-1}))); do
+    read -r r g b < <(pixel "$x" "$y")
+    if [ $((g - r)) -gt 60 ]; then
+      echo "$y"
+      return 0
+    fi
+  done
+  return 1
+}
 
 # The cell centres of a round's shortest solution, "x1 y1 x2 y2" a move,
 # from the solver command $1 for round $2.

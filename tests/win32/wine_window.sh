@@ -117,12 +117,6 @@ titled_others() {
   done
   return 0
 }
-# Clicks item $2 of $3 in the popup menu $1.
-click_item() {
-  local px py pw ph
-  read -r px py pw ph < <(geometry "$1")
-  xdotool mousemove $((px + pw / 3)) $((py + (2 * $2 - 1) * ph / (2 * $3))) click 1
-}
 
 # --- the program --------------------------------------------------------------
 start_program() {
@@ -133,8 +127,6 @@ start_program() {
   read -r wx wy ww wh < <(geometry "$win")
   echo "window at $wx,$wy size ${ww}x$wh"
   [ "$ww" -gt $((500 * scale)) ] && [ "$wh" -gt $((450 * scale)) ] || fail "window size ${ww}x$wh"
-  # Below the menu bar: the first strongly green row at the window's right
-  # edge, where only background tiles lie.
   wait_for 10 canvas_top >/dev/null || fail "no canvas below the menu bar"
   ox=$wx
   oy=$(canvas_top)
@@ -145,18 +137,6 @@ start_program() {
   wait_for 10 is_pixel "$(sx 460)" "$(sy 430)" "0 128 0" || fail "cell (1,1) corner not green"
   [ "$(pixel "$(sx 6200)" "$(sy 300)")" = "255 255 128" ] ||
     fail "banner corner is $(pixel "$(sx 6200)" "$(sy 300)")"
-}
-canvas_top() {
-  local x=$((wx + ww - 8)) y r g b
-  shot
-  for y in $(seq $((wy > 0 ? wy : 0)) $((wy + 80 * scale))); do
-    read -r r g b < <(pixel "$x" "$y")
-    if [ $((g - r)) -gt 60 ]; then
-      echo "$y"
-      return 0
-    fi
-  done
-  return 1
 }
 # Screen point of a twips position, with the program's rounding.
 sx() { echo $((ox + scale * (($1 * 2 + 15) / 30))); }
