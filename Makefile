@@ -30,7 +30,7 @@ build: configure
 	@$(CMAKE) --build $(BUILD) -j $(JOBS)
 
 play: build
-	@$(BUILD)/shell/qt/komayuki
+	@$(BUILD)/frontend/qt/komayuki
 
 test: test-deps build windows-build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -38,7 +38,7 @@ test: test-deps build windows-build
 
 # The Windows program for players: dist/KOMAYUKI-win32.zip and an installer.
 windows: windows-build
-	@bash shell/win32/dist/make-dist.sh $(WIN32_BUILD) dist
+	@bash frontend/win32/dist/make-dist.sh $(WIN32_BUILD) dist
 
 # The Windows program under Wine, in a prefix of its own in the build tree.
 play-windows: windows-build

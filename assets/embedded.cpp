@@ -15,9 +15,9 @@ namespace {
 
 }  // namespace
 
-埋込データ 埋込_絵(pic::Id id) {
-  if (id < 0 || id >= pic::COUNT) return {nullptr, 0};
-  return 探す(pic::file_stem(id));
+埋込データ 埋込_絵(const char* 名前) {
+  if (名前 == nullptr || 名前[0] == '\0') return {nullptr, 0};
+  return 探す(名前);
 }
 
 埋込データ 埋込_背景() {

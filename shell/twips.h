@@ -12,12 +12,6 @@ inline int to_px(double twips) {
   return static_cast<int>(std::lround(twips / kTwipsPerPixel));
 }
 
-// The outer window before the game places it, in pixels: the 8500 x 8000
-// twips it will ask for. Backends open the window and its canvas at this
-// size; the canvas only grows.
-constexpr int kOuterWidthPx = 567;
-constexpr int kOuterHeightPx = 533;
-
 // Font size in pixels of a size in points (1 point is 20 twips); never
 // below one pixel, the smallest font a renderer can be asked for.
 inline int points_to_px(double points) {
@@ -38,13 +32,4 @@ struct PixelBox {
 inline PixelBox box_px(double x1, double y1, double x2, double y2) {
   const int ax = to_px(x1), ay = to_px(y1), bx = to_px(x2), by = to_px(y2);
   return {ax < bx ? ax : bx, ay < by ? ay : by, ax < bx ? bx : ax, ay < by ? by : ay};
-}
-
-// A denser screen shows the canvas at a whole-number factor, pixel-doubled
-// and crisp: the nearest whole number to the device's ratio (dpi / 96),
-// halves rounding up, and never less than 1.
-inline int whole_scale(double ratio) {
-  if (!(ratio >= 1.0)) return 1;  // below 1, NaN
-  if (ratio > 16.0) return 16;
-  return static_cast<int>(std::lround(ratio));
 }

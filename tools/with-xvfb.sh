@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs a command against an Xvfb display of its own, with no window manager,
+# Runs a command against an Xvfb display of its own (1920 x 1080 unless
+# KOMAYUKI_SCREEN says otherwise), with no window manager,
 # on Qt's xcb platform. Tests and benchmarks share it.
 # usage: with-xvfb.sh COMMAND [ARGS...]
 set -euo pipefail
@@ -14,7 +15,7 @@ trap cleanup EXIT
 
 # Xvfb picks a free display number itself and writes it once it accepts
 # connections, so runs started side by side never share a display.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 ${KOMAYUKI_SCREEN:-1920x1080x24} -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 for _ in $(seq 100); do
   [ -s "$work/display" ] && break

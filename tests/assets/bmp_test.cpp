@@ -79,7 +79,7 @@ TEST(BmpReader, RefusesWhatItCannotRead) {
 TEST(Embedding, EveryPictureIsItsCommittedFile) {
   for (int i = 0; i < pic::COUNT; i++) {
     pic::Id id = static_cast<pic::Id>(i);
-    埋込データ d = 埋込_絵(id);
+    埋込データ d = 埋込_絵(pic::file_stem(id));
     std::vector<unsigned char> file =
         資産ファイル(std::string("pictures/") + pic::file_stem(id) + ".bmp");
     ASSERT_FALSE(file.empty()) << pic::name(id);
@@ -99,11 +99,13 @@ TEST(Embedding, EveryPictureIsItsCommittedFile) {
   }
 }
 
-TEST(Embedding, AnIdOutsideTheSetHasNoBytes) {
-  for (int bad : {-1, static_cast<int>(pic::COUNT), 1000}) {
-    埋込データ d = 埋込_絵(static_cast<pic::Id>(bad));
-    EXPECT_EQ(d.data, nullptr) << bad;
-    EXPECT_EQ(d.size, 0u) << bad;
+TEST(Embedding, ANameOutsideTheSetHasNoBytes) {
+  // Ids outside the set have the empty stem.
+  for (const char* bad : {pic::file_stem(static_cast<pic::Id>(-1)),
+                          pic::file_stem(pic::COUNT), "SITA_RYU", "", nullptr}) {
+    埋込データ d = 埋込_絵(bad);
+    EXPECT_EQ(d.data, nullptr) << (bad ? bad : "null");
+    EXPECT_EQ(d.size, 0u) << (bad ? bad : "null");
   }
 }
 

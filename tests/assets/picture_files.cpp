@@ -16,7 +16,7 @@ std::vector<unsigned char> 資産ファイル(const std::string& relative) {
 }
 
 Rgb画像 絵(pic::Id id) {
-  埋込データ d = 埋込_絵(id);
+  埋込データ d = 埋込_絵(pic::file_stem(id));
   Rgb画像 img;
   bmp_読込(d.data, d.size, &img);
   return img;

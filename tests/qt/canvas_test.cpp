@@ -1,5 +1,5 @@
 // Drawing into the persistent canvas: boxes, pictures, text, growth.
-#include "shell/qt/canvas.h"
+#include "frontend/qt/canvas.h"
 
 #include <gtest/gtest.h>
 

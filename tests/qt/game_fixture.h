@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "game/form1.h"
-#include "shell/qt/qt_platform.h"
+#include "frontend/qt/qt_platform.h"
 #include "shell/twips.h"
 
 struct Game {

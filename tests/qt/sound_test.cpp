@@ -1,6 +1,6 @@
 // The named sounds through SDL2: found beside the program, one at a time,
 // silent and quiet when anything is missing.
-#include "shell/qt/sound.h"
+#include "frontend/qt/sound.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -7,20 +7,6 @@
 
 namespace {
 
-TEST(Twips, WholeScaleIsTheNearestWholeNumberAtLeastOne) {
-  struct Case {
-    double ratio;
-    int scale;
-  };
-  const Case cases[] = {
-      {1.0, 1}, {1.25, 1}, {1.4999, 1}, {1.5, 2},       {1.75, 2}, {2.0, 2},       {2.4999, 2},
-      {2.5, 3}, {3.0, 3},  {16.0, 16},  {16.5, 16},     {1e9, 16}, {INFINITY, 16}, {0.999, 1},
-      {0.5, 1}, {0.0, 1},  {-2.0, 1},   {-INFINITY, 1}, {NAN, 1},  {-NAN, 1},      {1e-300, 1},
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(whole_scale(c.ratio), c.scale) << "ratio " << c.ratio;
-}
-
 TEST(Twips, PixelsRoundToTheNearestHalvesAwayFromZero) {
   struct Case {
     double twips;

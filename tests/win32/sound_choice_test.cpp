@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "shell/win32/sound.h"
-#include "shell/win32/text.h"
+#include "frontend/win32/sound.h"
+#include "frontend/win32/text.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "game/form1.h"
 #include "shell/menu.h"
 #include "shell/twips.h"
-#include "shell/web/page_calls.h"
-#include "shell/web/web_platform.h"
+#include "frontend/web/page_calls.h"
+#include "frontend/web/web_platform.h"
 
 namespace {
 

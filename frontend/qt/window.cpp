@@ -1,4 +1,4 @@
-#include "shell/qt/window.h"
+#include "frontend/qt/window.h"
 
 #include <xcb/xcb.h>
 
@@ -9,45 +9,46 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
+#include "frontend/core.h"
+#include "frontend/display.h"
+#include "frontend/qt/qt_backend.h"
 #include "game/form1.h"
-#include "shell/qt/menubar.h"
-#include "shell/twips.h"
 
-CanvasView::CanvasView(Canvas& canvas, GameWindow& owner) : canvas_(canvas), owner_(owner) {
+CanvasView::CanvasView(QtBackend& backend) : backend_(backend) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::NoFocus);
 }
 
-void CanvasView::paintEvent(QPaintEvent* event) {
-  // Whole pixels only: at a device pixel ratio of 2 each canvas pixel
-  // becomes a crisp 2 x 2 block.
+void CanvasView::paintEvent(QPaintEvent*) {
+  // The canvas at the core's factor in device pixels: crisp blocks at a
+  // whole factor, smooth otherwise. Qt's painter is in logical pixels.
   QPainter p(this);
-  p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  const QRect area = event->rect();
-  p.drawImage(area, canvas_.image, area);
-  const QColor fill(canvas_.fill.r, canvas_.fill.g, canvas_.fill.b);
-  if (width() > canvas_.image.width()) {
-    p.fillRect(QRect(canvas_.image.width(), 0, width() - canvas_.image.width(), height()), fill);
-  }
-  if (height() > canvas_.image.height()) {
-    p.fillRect(QRect(0, canvas_.image.height(), width(), height() - canvas_.image.height()), fill);
-  }
+  const double scale = backend_.factor / devicePixelRatioF();
+  const QImage& image = backend_.canvas.image;
+  p.setRenderHint(QPainter::SmoothPixmapTransform, !whole_factor(backend_.factor));
+  p.drawImage(QRectF(0, 0, image.width() * scale, image.height() * scale), image);
 }
 
 void CanvasView::mousePressEvent(QMouseEvent* event) {
   const int button = form_button(event->button());
-  if (button == 0) return;
-  const QPointF at = event->position();
-  owner_.deliver_mouse(button, form_shift(event->modifiers()),
-                       static_cast<float>(at.x() * kTwipsPerPixel),
-                       static_cast<float>(at.y() * kTwipsPerPixel));
+  if (button == 0 || owner_core() == nullptr) return;
+  const QPointF at = event->position() * devicePixelRatioF();
+  owner_core()->press(button, form_shift(event->modifiers()), at.x(), at.y());
 }
 
 void CanvasView::resizeEvent(QResizeEvent*) {
-  canvas_cover(canvas_, width(), height());
+  if (owner_core() == nullptr) return;
+  const double dpr = devicePixelRatioF();
+  owner_core()->client_size(static_cast<int>(std::ceil(width() * dpr - 1e-6)),
+                            static_cast<int>(std::ceil(height() * dpr - 1e-6)));
+}
+
+Frontend* CanvasView::owner_core() const {
+  return backend_.window != nullptr ? backend_.window->core : nullptr;
 }
 
 namespace {
@@ -86,7 +87,7 @@ class CloseRequest : public QAbstractNativeEventFilter {
             request->data.data32[0] != delete_ || request->window != ours) {
           return false;
         }
-        window_.end_program();
+        window_.request_close();
         return true;
       }
       case XCB_DESTROY_NOTIFY: {
@@ -94,7 +95,7 @@ class CloseRequest : public QAbstractNativeEventFilter {
         // one or is tearing the widget down, so ours is never Qt's doing.
         const auto* gone = reinterpret_cast<const xcb_destroy_notify_event_t*>(event);
         if (gone->window != ours) return false;
-        window_.end_program();
+        window_.request_close();
         return false;  // Qt forgets the window as usual
       }
       default:
@@ -128,16 +129,10 @@ int form_shift(Qt::KeyboardModifiers modifiers) {
          (modifiers & Qt::AltModifier ? 4 : 0);
 }
 
-GameWindow::GameWindow(Canvas& canvas) {
+GameWindow::GameWindow(QtBackend& backend) {
   setWindowTitle(QStringLiteral("KOMAYUKI"));
   menuBar()->setNativeMenuBar(false);
-  build_menu(*menuBar(), actions);
-  for (int item = 1; item <= メニュー項目数; ++item) {
-    QAction* action = actions[item];
-    if (action == nullptr || action->menu() != nullptr) continue;
-    QObject::connect(action, &QAction::triggered, this, [this, item]() { deliver_menu(item); });
-  }
-  view = new CanvasView(canvas, *this);
+  view = new CanvasView(backend);
   setCentralWidget(view);
   auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
   if (QGuiApplication::platformName() == "xcb" && x11 != nullptr && x11->connection() != nullptr) {
@@ -149,17 +144,22 @@ GameWindow::GameWindow(Canvas& canvas) {
 // The filter removes itself from the application when it is destroyed.
 GameWindow::~GameWindow() = default;
 
-void GameWindow::deliver_mouse(int button, int shift, float x, float y) {
-  if (ended) return;
-  // What the handler drew after its last refresh shows once it returns.
-  if (input_deliver(input, mouse_input(button, shift, x, y)) && !ended) view->update();
-}
-
-void GameWindow::deliver_menu(int item) {
-  // A checkable action unchecks itself when clicked; the mark stays.
-  if (item >= 1 && item <= メニュー項目数 && checked[item]) actions[item]->setChecked(true);
-  if (ended) return;
-  if (input_deliver(input, menu_input(item)) && !ended) view->update();
+void GameWindow::add_item(int item, const QString& caption, int parent, int has_submenu) {
+  if (item < 1 || item > メニュー項目数) return;
+  QMenu* owner = parent >= 1 && parent <= メニュー項目数 ? menus[parent] : nullptr;
+  if (parent != 0 && owner == nullptr) return;
+  if (has_submenu) {
+    menus[item] = owner != nullptr ? owner->addMenu(caption) : menuBar()->addMenu(caption);
+    actions[item] = menus[item]->menuAction();
+    return;
+  }
+  // Items on the bar itself are actions of the bar, so a click runs them.
+  actions[item] = owner != nullptr ? owner->addAction(caption) : menuBar()->addAction(caption);
+  QObject::connect(actions[item], &QAction::triggered, this, [this, item]() {
+    // A checkable action unchecks itself when clicked; the mark stays.
+    if (checked[item]) actions[item]->setChecked(true);
+    if (core != nullptr) core->menu(item);
+  });
 }
 
 void GameWindow::set_check(int item) {
@@ -169,17 +169,24 @@ void GameWindow::set_check(int item) {
   actions[item]->setChecked(true);
 }
 
+void GameWindow::request_close() {
+  if (core != nullptr) {
+    core->close();
+  } else {
+    end_program();
+  }
+}
+
 void GameWindow::end_program() {
   if (ended) return;
   ended = 1;
-  input.stopped = 1;
   hide();
   QCoreApplication::exit(0);
 }
 
 void GameWindow::closeEvent(QCloseEvent* event) {
   event->accept();
-  end_program();
+  request_close();
 }
 
 QMargins GameWindow::frame() const {
@@ -191,12 +198,16 @@ QMargins GameWindow::frame() const {
 
 void GameWindow::place() {
   if (!placed) return;
+  // Qt places windows in logical pixels, the core in device pixels.
+  const double dpr = devicePixelRatioF();
   const QMargins f = frame();
   applied_frame = f;
-  const int width = std::max(to_px(wanted.width) - f.left() - f.right(), 1);
-  const int height = std::max(to_px(wanted.height) - f.top() - f.bottom(), 1);
+  const int width = std::max(static_cast<int>(std::lround(wanted.width() / dpr)) - f.left() - f.right(), 1);
+  const int height =
+      std::max(static_cast<int>(std::lround(wanted.height() / dpr)) - f.top() - f.bottom(), 1);
   setFixedSize(width, height);
-  setGeometry(to_px(wanted.left) + f.left(), to_px(wanted.top) + f.top(), width, height);
+  setGeometry(static_cast<int>(std::lround(wanted.left() / dpr)) + f.left(),
+              static_cast<int>(std::lround(wanted.top() / dpr)) + f.top(), width, height);
 }
 
 bool GameWindow::event(QEvent* event) {

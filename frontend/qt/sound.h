@@ -1,6 +1,6 @@
-// The named sounds, played through SDL2's audio one at a time: a request
-// while a sound still plays is dropped. A missing file, a missing device or
-// a missing sound server all give silence and at most one line on stderr.
+// The named sounds, played through SDL2's audio. A missing file, a missing
+// device or a missing sound server all give silence and at most one line
+// on stderr.
 #pragma once
 
 #include <cstdint>
@@ -28,7 +28,8 @@ struct Sound {
 // installed data folder relative to it, then the one fixed at build time.
 std::vector<std::string> sound_folders(const std::string& program_dir);
 
-// Starts a named sound and returns at once. 1 when it was queued.
+// Starts a named sound and returns at once: how long it plays in
+// milliseconds, 0 when nothing was queued.
 int sound_play(Sound& sound, const std::string& name);
 
 // 1 while queued audio remains to be played.

@@ -4,7 +4,7 @@
 #include <mmsystem.h>
 
 #include "game/form1.h"
-#include "shell/win32/win32_platform.h"
+#include "frontend/win32/win32_platform.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
   // Sleep() to the millisecond, for the frame pacing of the animations.

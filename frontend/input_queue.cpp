@@ -1,4 +1,4 @@
-#include "shell/input_queue.h"
+#include "frontend/input_queue.h"
 
 #include <cstdio>
 

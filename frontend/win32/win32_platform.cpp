@@ -1,4 +1,4 @@
-#include "shell/win32/win32_platform.h"
+#include "frontend/win32/win32_platform.h"
 
 #include <windowsx.h>
 
@@ -6,8 +6,8 @@
 
 #include "game/form1.h"
 #include "shell/twips.h"
-#include "shell/win32/sound.h"
-#include "shell/win32/text.h"
+#include "frontend/win32/sound.h"
+#include "frontend/win32/text.h"
 
 namespace {
 

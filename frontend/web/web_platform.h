@@ -1,28 +1,20 @@
-// The Platform of the Linux desktop: Qt 6 Widgets for the window, canvas,
-// menus and boxes, SDL2 for the sounds.
+// The Platform of the browser: the page's script draws the canvas, shows
+// the menus and boxes and plays the sounds; this side converts twips to
+// pixels and hands every call over (library.js).
 #pragma once
 
-#include <QElapsedTimer>
-#include <QImage>
-
+#include "frontend/input_queue.h"
 #include "shell/platform.h"
-#include "shell/qt/canvas.h"
-#include "shell/qt/sound.h"
-#include "shell/qt/window.h"
 #include "shell/twips.h"
 
-class QtPlatform : public Platform {
+class WebPlatform : public Platform {
  public:
-  // Needs a QApplication. program_dir is where sounds/ is looked for first.
-  explicit QtPlatform(const std::string& program_dir);
-  ~QtPlatform() override;
+  WebPlatform();
 
-  Canvas canvas;
-  QImage pictures[pic::COUNT];
-  Sound sound;
-  GameWindow* window = nullptr;
-  QElapsedTimer last_refresh;
-  long long frame_ns = 16'666'667;  // the pace of refresh()
+  InputQueue input;   // input.form: the game behind the page
+  WindowRect wanted;  // the rectangle as the game last set it, in twips
+  int bold = 0;
+  int ended = 0;
 
   WindowRect window_rect() override;
   void set_window_top(float twips) override;
@@ -40,10 +32,3 @@ class QtPlatform : public Platform {
   void end_program() override;
   void play_sound(const std::string& name) override;
 };
-
-// Decodes the embedded picture files; a missing or broken one stays null
-// and paints nothing.
-void load_pictures(QImage pictures[pic::COUNT]);
-
-// The window icon from the embedded PNG; null when there is none.
-QIcon window_icon();

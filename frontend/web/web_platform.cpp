@@ -1,4 +1,4 @@
-#include "shell/web/web_platform.h"
+#include "frontend/web/web_platform.h"
 
 #include <algorithm>
 #include <vector>
@@ -6,7 +6,7 @@
 #include "assets/bmp.h"
 #include "assets/embedded.h"
 #include "shell/twips.h"
-#include "shell/web/page_calls.h"
+#include "frontend/web/page_calls.h"
 
 namespace {
 

@@ -1,25 +1,25 @@
-// The game's one window: the menu bar from the shell's menu table above the
-// canvas view. It turns Qt's events into calls of Form1's handlers, one at
-// a time, and keeps the outer window where the game placed it.
+// The game's one window: the menu bar above the canvas view. It turns Qt's
+// events into calls of the frontend core and keeps the outer window where
+// the core placed it.
 #pragma once
 
 #include <QAbstractNativeEventFilter>
 #include <QMainWindow>
 #include <QMargins>
+#include <QMenu>
+#include <QRect>
 #include <QWidget>
 #include <memory>
 
-#include "shell/input_queue.h"
 #include "shell/menu.h"
-#include "shell/platform.h"
-#include "shell/qt/canvas.h"
 
-class GameWindow;
+class Frontend;
+struct QtBackend;
 
-// Shows the canvas image and hands mouse presses to the window.
+// Shows the canvas at the core's factor and hands mouse presses on.
 class CanvasView : public QWidget {
  public:
-  CanvasView(Canvas& canvas, GameWindow& owner);
+  explicit CanvasView(QtBackend& backend);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -27,24 +27,25 @@ class CanvasView : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  Canvas& canvas_;
-  GameWindow& owner_;
+  Frontend* owner_core() const;
+  QtBackend& backend_;
 };
 
 class GameWindow : public QMainWindow {
  public:
-  explicit GameWindow(Canvas& canvas);
+  explicit GameWindow(QtBackend& backend);
   ~GameWindow() override;
 
   CanvasView* view = nullptr;
+  Frontend* core = nullptr;
   QAction* actions[メニュー項目数 + 1] = {};  // by item id
+  QMenu* menus[メニュー項目数 + 1] = {};      // the submenu of an item that opens one
   int checked[メニュー項目数 + 1] = {};       // 1 once the game has set the mark
-  InputQueue input;                           // input.form: the game behind the window
   int ended = 0;                              // 1 once the program is ending
 
-  // The outer rectangle the game asked for, in twips, and whether it has
-  // asked at all.
-  WindowRect wanted;
+  // The outer rectangle the core asked for, in device pixels, and whether
+  // it has placed the window at all.
+  QRect wanted;
   int placed = 0;
   QMargins applied_frame;  // the frame that the last placement allowed for
 
@@ -53,10 +54,10 @@ class GameWindow : public QMainWindow {
   // outside (X11 only): either ends the program.
   std::unique_ptr<QAbstractNativeEventFilter> close_request;
 
-  void deliver_mouse(int button, int shift, float x, float y);
-  void deliver_menu(int item);
+  void add_item(int item, const QString& caption, int parent, int has_submenu);
   void set_check(int item);
-  void end_program();
+  void request_close();  // the close box, or the window gone: through the core
+  void end_program();    // hides the window and leaves the event loop
 
   // Puts the outer window at `wanted`, allowing for the frame as far as it
   // is known; again whenever the window manager's frame turns out different.

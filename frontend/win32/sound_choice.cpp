@@ -1,7 +1,7 @@
 #include <windows.h>
 
-#include "shell/win32/sound.h"
-#include "shell/win32/text.h"
+#include "frontend/win32/sound.h"
+#include "frontend/win32/text.h"
 
 SoundCall sound_call_for(const std::wstring& text) {
   SoundCall call;

@@ -1,4 +1,4 @@
-#include "shell/win32/sound.h"
+#include "frontend/win32/sound.h"
 
 #include <windows.h>
 // After windows.h, whose types it uses.

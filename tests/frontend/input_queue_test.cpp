@@ -1,7 +1,7 @@
 // The input queue every backend shares: input that arrives while a handler
 // runs waits and is handled afterwards, all of it and in order; what goes
 // past the bound is counted on stderr; nothing runs once the program ends.
-#include "shell/input_queue.h"
+#include "frontend/input_queue.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "shell/win32/text.h"
+#include "frontend/win32/text.h"
 
 #include <windows.h>
 

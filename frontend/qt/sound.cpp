@@ -1,4 +1,4 @@
-#include "shell/qt/sound.h"
+#include "frontend/qt/sound.h"
 
 #include <SDL.h>
 #include <fcntl.h>
@@ -123,14 +123,18 @@ int sound_busy(const Sound& sound) {
 int sound_play(Sound& sound, const std::string& name) {
   if (!sound.tried) open_device(sound);
   if (sound.device == 0) return 0;
-  if (sound_busy(sound)) return 0;
   const SoundClip& c = clip(sound, name);
   if (c.samples.empty()) return 0;
   if (SDL_QueueAudio(sound.device, c.samples.data(), static_cast<Uint32>(c.samples.size())) != 0) {
     return 0;
   }
   sound.last_started = name;
-  return 1;
+  const long long bytes_per_second =
+      static_cast<long long>(sound.freq) * sound.channels * SDL_AUDIO_BITSIZE(sound.format) / 8;
+  if (bytes_per_second <= 0) return 1;
+  const long long ms = (static_cast<long long>(c.samples.size()) * 1000 + bytes_per_second - 1) /
+                       bytes_per_second;
+  return ms > 0 ? static_cast<int>(ms) : 1;
 }
 
 void sound_close(Sound& sound) {

@@ -1,10 +1,10 @@
-#include "shell/win32/canvas.h"
+#include "frontend/win32/canvas.h"
 
 #include <algorithm>
 
 #include "assets/bmp.h"
 #include "shell/twips.h"
-#include "shell/win32/text.h"
+#include "frontend/win32/text.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 
 #include <string>
 
-#include "shell/input_queue.h"
+#include "frontend/input_queue.h"
 #include "shell/menu.h"
 #include "shell/platform.h"
 #include "shell/twips.h"
-#include "shell/win32/canvas.h"
+#include "frontend/win32/canvas.h"
 
 class Win32Platform : public Platform {
  public:

@@ -1,0 +1,207 @@
+#include "frontend/core.h"
+
+#include <vector>
+
+#include "assets/bmp.h"
+#include "assets/embedded.h"
+#include "frontend/backend.h"
+#include "frontend/display.h"
+#include "game/form1.h"
+#include "shell/menu.h"
+#include "shell/twips.h"
+
+namespace {
+
+// The window before the game places it: the 8500 x 8000 twips start-up asks for.
+constexpr float kFirstWidth = 8500;
+constexpr float kFirstHeight = 8000;
+
+// Hands one embedded BMP to the backend as RGB rows; a missing or broken
+// file is not handed over and paints nothing.
+void define_picture(int id, 埋込データ file) {
+  Rgb画像 image;
+  if (file.data == nullptr || !bmp_読込(file.data, file.size, &image)) return;
+  std::vector<unsigned char> rgb(image.画素.size() * 3);
+  for (size_t i = 0; i < image.画素.size(); ++i) {
+    rgb[i * 3] = image.画素[i].r;
+    rgb[i * 3 + 1] = image.画素[i].g;
+    rgb[i * 3 + 2] = image.画素[i].b;
+  }
+  backend_picture(id, image.幅, image.高さ, rgb.data());
+}
+
+// The menu bar in its order: each item, then the items of its submenu.
+void walk_menu(int parent) {
+  for (const メニュー項目& item : メニュー表) {
+    if (item.親 != parent) continue;
+    backend_menu_item(item.項目, item.表題, item.親, item.下位あり);
+    if (item.下位あり) walk_menu(item.項目);
+  }
+}
+
+}  // namespace
+
+Frontend::Frontend() {
+  window_width = to_px(kFirstWidth);
+  window_height = to_px(kFirstHeight);
+  ratio = backend_device_ratio();
+  int work_width = 0, work_height = 0;
+  backend_work_area(&work_width, &work_height);
+  factor = display_factor(ratio, window_width, window_height, work_width, work_height);
+  backend_show_factor(factor);
+  backend_font_faces(kFontFaces, kFontFaceCount);
+  canvas_width = window_width;
+  canvas_height = window_height;
+  backend_canvas_size(canvas_width, canvas_height, fill.r, fill.g, fill.b);
+  for (int id = 0; id < pic::COUNT; ++id) {
+    define_picture(id, 埋込_絵(pic::file_stem(static_cast<pic::Id>(id))));
+  }
+  define_picture(kBackgroundPicture, 埋込_背景());
+  backend_paint(kBackgroundPicture, 0, 0);
+  walk_menu(0);
+  backend_window_resize(twips_to_device(kFirstWidth, factor), twips_to_device(kFirstHeight, factor));
+}
+
+void Frontend::start(Form1& form) {
+  queue.form = &form;
+  form.Form_Load();
+  if (!ended) backend_invalidate();
+}
+
+void Frontend::press(int button, int shift, double device_x, double device_y) {
+  if (ended || button == 0) return;
+  const float x = static_cast<float>(device_to_canvas(device_x, factor) * kTwipsPerPixel);
+  const float y = static_cast<float>(device_to_canvas(device_y, factor) * kTwipsPerPixel);
+  if (input_deliver(queue, mouse_input(button, shift, x, y)) && !ended) backend_invalidate();
+}
+
+void Frontend::menu(int item) {
+  if (ended) return;
+  if (input_deliver(queue, menu_input(item)) && !ended) backend_invalidate();
+}
+
+void Frontend::client_size(int device_width, int device_height) {
+  const int width = canvas_span(device_width, factor);
+  const int height = canvas_span(device_height, factor);
+  if (width <= canvas_width && height <= canvas_height) return;
+  canvas_width = width > canvas_width ? width : canvas_width;
+  canvas_height = height > canvas_height ? height : canvas_height;
+  backend_canvas_size(canvas_width, canvas_height, fill.r, fill.g, fill.b);
+}
+
+void Frontend::screen_changed() {
+  ratio = backend_device_ratio();
+  place_window();
+}
+
+void Frontend::close() {
+  end_program();
+}
+
+void Frontend::place_window() {
+  int work_width = 0, work_height = 0;
+  backend_work_area(&work_width, &work_height);
+  const double now = display_factor(ratio, window_width, window_height, work_width, work_height);
+  if (now != factor) {
+    factor = now;
+    backend_show_factor(factor);
+  }
+  backend_window_resize(twips_to_device(window_width * kTwipsPerPixel, factor),
+                        twips_to_device(window_height * kTwipsPerPixel, factor));
+}
+
+WindowRect Frontend::window_rect() {
+  int left = 0, top = 0, width = 0, height = 0;
+  backend_window_get(&left, &top, &width, &height);
+  return {device_to_twips(top, factor), device_to_twips(left, factor),
+          device_to_twips(width, factor), device_to_twips(height, factor)};
+}
+
+void Frontend::set_window_top(float twips) {
+  int left = 0, top = 0, width = 0, height = 0;
+  backend_window_get(&left, &top, &width, &height);
+  backend_window_move(left, twips_to_device(twips, factor));
+}
+
+void Frontend::set_window_left(float twips) {
+  int left = 0, top = 0, width = 0, height = 0;
+  backend_window_get(&left, &top, &width, &height);
+  backend_window_move(twips_to_device(twips, factor), top);
+}
+
+void Frontend::set_window_width(float twips) {
+  const int px = to_px(twips);
+  window_width = px < 1 ? 1 : px;
+  place_window();
+}
+
+void Frontend::set_window_height(float twips) {
+  const int px = to_px(twips);
+  window_height = px < 1 ? 1 : px;
+  place_window();
+}
+
+void Frontend::set_canvas_colour(Rgb colour) {
+  fill = colour;
+  backend_fill(colour.r, colour.g, colour.b);
+}
+
+void Frontend::paint_picture(pic::Id picture, float x, float y) {
+  if (picture < 0 || picture >= pic::COUNT) return;
+  backend_paint(picture, to_px(x), to_px(y));
+}
+
+void Frontend::draw_box(float x1, float y1, float x2, float y2, Rgb colour) {
+  const PixelBox box = box_px(x1, y1, x2, y2);
+  backend_box(box.left, box.top, box.right, box.bottom, colour.r, colour.g, colour.b);
+}
+
+void Frontend::set_font_bold(int on) {
+  bold = on != 0;
+}
+
+void Frontend::print_text(float x, float y, const std::string& text, float points, Rgb colour) {
+  if (text.empty()) return;
+  backend_text(to_px(x), to_px(y), text.c_str(), points_to_px(points), bold, colour.r, colour.g,
+               colour.b);
+}
+
+void Frontend::refresh() {
+  if (ended) return;
+  // No events are handled while waiting: input waits for the handler.
+  if (!backend_wait_frame()) {
+    const long long wait = pacing_wait(pacing, backend_clock_ns());
+    if (wait > 0) backend_sleep_ns(wait);
+  }
+  pacing.last_ns = backend_clock_ns();
+  backend_present();
+}
+
+void Frontend::message_box(const std::string& prompt, const std::string& title) {
+  if (ended) return;
+  // What the handler drew so far shows behind the box.
+  backend_present();
+  backend_message_box(prompt.c_str(), title.c_str());
+  pacing.last_ns = -1;  // the time in the box is no frame to make up for
+}
+
+void Frontend::set_check(int item) {
+  if (ended || item < 1 || item > メニュー項目数) return;
+  backend_check(item);
+}
+
+void Frontend::end_program() {
+  if (ended) return;
+  ended = 1;
+  queue.stopped = 1;
+  backend_end();
+}
+
+void Frontend::play_sound(const std::string& name) {
+  if (ended || name.empty()) return;
+  // One sound at a time: a request while one plays is dropped.
+  const long long now = backend_clock_ns();
+  if (now < sound_until_ns) return;
+  const int ms = backend_sound_start(name.c_str());
+  if (ms > 0) sound_until_ns = now + static_cast<long long>(ms) * 1'000'000;
+}
