@@ -12,10 +12,6 @@
 
 namespace {
 
-// The window before the game places it: the 8500 x 8000 twips start-up asks for.
-constexpr float kFirstWidth = 8500;
-constexpr float kFirstHeight = 8000;
-
 // Hands one embedded BMP to the backend as RGB rows; a missing or broken
 // file is not handed over and paints nothing.
 void define_picture(int id, 埋込データ file) {
@@ -42,16 +38,15 @@ void walk_menu(int parent) {
 }  // namespace
 
 Frontend::Frontend() {
-  window_width = to_px(kFirstWidth);
-  window_height = to_px(kFirstHeight);
   ratio = backend_device_ratio();
   int work_width = 0, work_height = 0;
   backend_work_area(&work_width, &work_height);
-  factor = display_factor(ratio, window_width, window_height, work_width, work_height);
+  factor = display_factor(ratio, to_px(window_width), to_px(window_height), work_width, work_height);
   backend_show_factor(factor);
   backend_font_faces(kFontFaces, kFontFaceCount);
-  canvas_width = window_width;
-  canvas_height = window_height;
+  // The canvas starts at the window's size at 100 %: at least the client area.
+  canvas_width = to_px(window_width);
+  canvas_height = to_px(window_height);
   backend_canvas_size(canvas_width, canvas_height, fill.r, fill.g, fill.b);
   for (int id = 0; id < pic::COUNT; ++id) {
     define_picture(id, 埋込_絵(pic::file_stem(static_cast<pic::Id>(id))));
@@ -59,7 +54,7 @@ Frontend::Frontend() {
   define_picture(kBackgroundPicture, 埋込_背景());
   backend_paint(kBackgroundPicture, 0, 0);
   walk_menu(0);
-  backend_window_resize(twips_to_device(kFirstWidth, factor), twips_to_device(kFirstHeight, factor));
+  backend_window_resize(twips_to_device(window_width, factor), twips_to_device(window_height, factor));
 }
 
 void Frontend::start(Form1& form) {
@@ -101,13 +96,14 @@ void Frontend::close() {
 void Frontend::place_window() {
   int work_width = 0, work_height = 0;
   backend_work_area(&work_width, &work_height);
-  const double now = display_factor(ratio, window_width, window_height, work_width, work_height);
+  const double now =
+      display_factor(ratio, to_px(window_width), to_px(window_height), work_width, work_height);
   if (now != factor) {
     factor = now;
     backend_show_factor(factor);
   }
-  backend_window_resize(twips_to_device(window_width * kTwipsPerPixel, factor),
-                        twips_to_device(window_height * kTwipsPerPixel, factor));
+  backend_window_resize(twips_to_device(window_width, factor),
+                        twips_to_device(window_height, factor));
 }
 
 WindowRect Frontend::window_rect() {
@@ -130,14 +126,12 @@ void Frontend::set_window_left(float twips) {
 }
 
 void Frontend::set_window_width(float twips) {
-  const int px = to_px(twips);
-  window_width = px < 1 ? 1 : px;
+  window_width = twips > kTwipsPerPixel ? twips : static_cast<float>(kTwipsPerPixel);
   place_window();
 }
 
 void Frontend::set_window_height(float twips) {
-  const int px = to_px(twips);
-  window_height = px < 1 ? 1 : px;
+  window_height = twips > kTwipsPerPixel ? twips : static_cast<float>(kTwipsPerPixel);
   place_window();
 }
 

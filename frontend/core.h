@@ -42,8 +42,8 @@ class Frontend : public Platform {
   int bold = 0;
   int ended = 0;
   long long sound_until_ns = 0;  // a new sound waits until this one is over
-  int window_width = 0;          // the window's size at 100 %, in canvas pixels
-  int window_height = 0;
+  float window_width = 8500;     // the window's size as the game gave it, in twips
+  float window_height = 8000;
 
   WindowRect window_rect() override;
   void set_window_top(float twips) override;

@@ -102,7 +102,7 @@ TEST(Embedding, EveryPictureIsItsCommittedFile) {
 TEST(Embedding, ANameOutsideTheSetHasNoBytes) {
   // Ids outside the set have the empty stem.
   for (const char* bad : {pic::file_stem(static_cast<pic::Id>(-1)),
-                          pic::file_stem(pic::COUNT), "SITA_RYU", "", nullptr}) {
+                          pic::file_stem(pic::COUNT), "SITA_RYU", "", static_cast<const char*>(nullptr)}) {
     埋込データ d = 埋込_絵(bad);
     EXPECT_EQ(d.data, nullptr) << (bad ? bad : "null");
     EXPECT_EQ(d.size, 0u) << (bad ? bad : "null");

@@ -15,10 +15,17 @@ namespace {
 constexpr Rgb kBlue{0, 0, 255};
 constexpr Rgb kRed{255, 0, 0};
 
+QStringList window_faces() {
+  QStringList faces;
+  for (const char* face : kFontFaces)
+    faces << QString::fromUtf8(face);
+  return faces;
+}
+
 Canvas blue_canvas(int w = 200, int h = 200) {
   Canvas c;
-  canvas_init(c, w, h);
-  canvas_fill(c, kBlue);
+  canvas_size(c, w, h, kBlue);
+  c.font = canvas_font(window_faces());
   return c;
 }
 
@@ -30,10 +37,13 @@ struct BoxCase {
 
 class BoxCorners : public ::testing::TestWithParam<BoxCase> {};
 
+// Through the core, as the game draws: twips in, pixels on the canvas.
 TEST_P(BoxCorners, OutlineCoversBothCornersAndNothingElse) {
   const BoxCase& k = GetParam();
-  Canvas c = blue_canvas();
-  canvas_box(c, k.x1, k.y1, k.x2, k.y2, kRed);
+  Game g;
+  canvas_fill(g.backend.canvas, kBlue);
+  g.platform.draw_box(k.x1, k.y1, k.x2, k.y2, kRed);
+  const Canvas& c = g.backend.canvas;
   for (int y = 0; y < c.image.height(); ++y) {
     for (int x = 0; x < c.image.width(); ++x) {
       const bool on_edge = x >= k.left && x <= k.right && y >= k.top && y <= k.bottom &&
@@ -58,12 +68,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Canvas, BoxPartlyOutsideIsClipped) {
   Canvas c = blue_canvas(50, 50);
-  canvas_box(c, -600, -600, 300, 300, kRed);  // pixels -40..20
+  canvas_box(c, -40, -40, 20, 20, kRed);
   EXPECT_EQ(c.image.pixel(20, 0), qRgb(255, 0, 0));
   EXPECT_EQ(c.image.pixel(0, 20), qRgb(255, 0, 0));
   EXPECT_EQ(c.image.pixel(0, 0), qRgb(0, 0, 255));  // inside, not on the outline
   EXPECT_EQ(c.image.pixel(21, 21), qRgb(0, 0, 255));
-  canvas_box(c, 90000, 90000, 99000, 99000, kRed);  // wholly outside: nothing, no crash
+  canvas_box(c, 6000, 6000, 6600, 6600, kRed);  // wholly outside: nothing, no crash
 }
 
 // Of two neighbouring cell outlines the one drawn last decides their
@@ -81,7 +91,7 @@ TEST(Canvas, NeighbouringOutlinesShareTheirEdge) {
                           {{盤色, 6}, {終点色, 5}, qRgb(255, 0, 0)}};
   for (const Order& o : orders) {
     Game g;
-    canvas_fill(g.platform.canvas, kBlue);
+    canvas_fill(g.backend.canvas, kBlue);
     描画_桝輪郭(g.platform, o.first.colour, o.first.column, 1);
     描画_桝輪郭(g.platform, o.second.colour, o.second.column, 1);
     for (double y : {430.0, 700.0, 1110.0}) {
@@ -95,10 +105,10 @@ TEST(Canvas, NeighbouringOutlinesShareTheirEdge) {
 
 TEST(Canvas, PictureIsCopiedOpaquelyAtItsNaturalSize) {
   Canvas c = blue_canvas();
-  QImage picture(3, 2, QImage::Format_ARGB32);
-  picture.fill(qRgba(10, 20, 30, 0));  // even a transparent pixel copies as it is
-  picture.setPixel(2, 1, qRgba(200, 100, 50, 255));
-  canvas_picture(c, picture, 460, 430);
+  QImage picture(3, 2, QImage::Format_RGB32);
+  picture.fill(qRgb(10, 20, 30));
+  picture.setPixel(2, 1, qRgb(200, 100, 50));
+  canvas_picture(c, picture, 31, 29);
   EXPECT_EQ(c.image.pixel(31, 29), qRgb(10, 20, 30));
   EXPECT_EQ(c.image.pixel(33, 30), qRgb(200, 100, 50));
   EXPECT_EQ(c.image.pixel(34, 29), qRgb(0, 0, 255));
@@ -106,7 +116,7 @@ TEST(Canvas, PictureIsCopiedOpaquelyAtItsNaturalSize) {
   EXPECT_EQ(c.image.pixel(30, 29), qRgb(0, 0, 255));
 
   const QImage before = c.image;
-  canvas_picture(c, QImage(), 460, 430);  // a picture that is missing paints nothing
+  canvas_picture(c, QImage(), 31, 29);  // a picture that is missing paints nothing
   EXPECT_EQ(c.image, before);
 }
 
@@ -131,7 +141,7 @@ Ink ink_of(const Canvas& c) {
 
 TEST(Canvas, TextIsGlyphsOnlyWithItsTopLeftAtThePoint) {
   Canvas c = blue_canvas(300, 100);
-  canvas_text(c, 600, 300, "ROUND", 16, Rgb{255, 255, 255});  // point at pixel (40, 20)
+  canvas_text(c, 40, 20, "ROUND", points_to_px(16), 0, Rgb{255, 255, 255});
   const Ink ink = ink_of(c);
   ASSERT_GT(ink.count, 0);
   EXPECT_GE(ink.left, 40 - 1);
@@ -146,19 +156,18 @@ TEST(Canvas, TextIsGlyphsOnlyWithItsTopLeftAtThePoint) {
 
 TEST(Canvas, BoldTextHasMoreInkAndSizesFollowThePoints) {
   Canvas regular = blue_canvas(300, 100);
-  canvas_text(regular, 150, 150, "一二三", 12, Rgb{0, 0, 0});
+  canvas_text(regular, 10, 10, "一二三", points_to_px(12), 0, Rgb{0, 0, 0});
   Canvas bold = blue_canvas(300, 100);
-  bold.font.setBold(true);
-  canvas_text(bold, 150, 150, "一二三", 12, Rgb{0, 0, 0});
+  canvas_text(bold, 10, 10, "一二三", points_to_px(12), 1, Rgb{0, 0, 0});
   Canvas big = blue_canvas(300, 100);
-  canvas_text(big, 150, 150, "一二三", 24, Rgb{0, 0, 0});
+  canvas_text(big, 10, 10, "一二三", points_to_px(24), 0, Rgb{0, 0, 0});
   EXPECT_GT(ink_of(bold).count, ink_of(regular).count);
   EXPECT_GT(ink_of(big).right - ink_of(big).left,
             3 * (ink_of(regular).right - ink_of(regular).left) / 2);
 }
 
 TEST(Canvas, WindowFontIsTheMinchoStandIn) {
-  const QFontInfo info(canvas_default_font());
+  const QFontInfo info(canvas_font(window_faces()));
   EXPECT_TRUE(info.family() == "IPAPMincho" || info.family() == "IPA P明朝")
       << info.family().toStdString();
   EXPECT_EQ(points_to_px(9), 12);  // 9 points = 180 twips
@@ -167,12 +176,12 @@ TEST(Canvas, WindowFontIsTheMinchoStandIn) {
 
 TEST(Canvas, GrowingKeepsWhatWasDrawn) {
   Canvas c = blue_canvas(20, 20);
-  canvas_box(c, 0, 0, 150, 150, kRed);
-  canvas_cover(c, 40, 30);
+  canvas_box(c, 0, 0, 10, 10, kRed);
+  canvas_size(c, 40, 30, kBlue);
   EXPECT_EQ(c.image.size(), QSize(40, 30));
   EXPECT_EQ(c.image.pixel(10, 10), qRgb(255, 0, 0));
   EXPECT_EQ(c.image.pixel(35, 25), qRgb(0, 0, 255));  // new area in the canvas colour
-  canvas_cover(c, 10, 10);                            // never shrinks
+  canvas_size(c, 10, 10, kBlue);                      // never shrinks
   EXPECT_EQ(c.image.size(), QSize(40, 30));
 }
 

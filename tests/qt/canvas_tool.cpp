@@ -18,16 +18,16 @@
 #include <string>
 #include <vector>
 
+#include "frontend/qt/qt_backend.h"
 #include "game/form1.h"
-#include "frontend/qt/qt_platform.h"
 #include "shell/twips.h"
 
 namespace {
 
-// Hands everything to the desktop platform and notes where text went.
+// Hands everything to the desktop program and notes where text went.
 class TextAreas : public Platform {
  public:
-  explicit TextAreas(QtPlatform& real) : real_(real) {}
+  explicit TextAreas(QtProgram& program) : real_(program.core), font_(program.backend.canvas.font) {}
   std::vector<QRect> areas;
 
   WindowRect window_rect() override { return real_.window_rect(); }
@@ -42,7 +42,7 @@ class TextAreas : public Platform {
   }
   void set_font_bold(int bold) override { real_.set_font_bold(bold); }
   void print_text(float x, float y, const std::string& text, float points, Rgb c) override {
-    QFont font = real_.canvas.font;
+    QFont font = font_;
     const int size = points_to_px(points);
     font.setPixelSize(size);
     const int advance = QFontMetrics(font).horizontalAdvance(QString::fromStdString(text));
@@ -59,22 +59,23 @@ class TextAreas : public Platform {
   void play_sound(const std::string&) override {}
 
  private:
-  QtPlatform& real_;
+  Frontend& real_;
+  const QFont& font_;
 };
 
 int dump(int argc, char** argv) {
-  QtPlatform platform(".");
-  platform.frame_ns = 0;
-  TextAreas recorder(platform);
+  QtProgram program(".");
+  program.core.pacing.frame_ns = 0;
+  TextAreas recorder(program);
   Form1 form(recorder);
-  platform.window->input.form = &form;
+  program.core.queue.form = &form;
   form.Form_Load();
-  platform.window->show();
+  program.backend.window->show();
   QApplication::processEvents();
   for (int i = 4; i < argc; ++i)
     form.メニュー_Click(std::atoi(argv[i]));
-  const QSize client = platform.window->view->size();
-  const QImage canvas = platform.canvas.image.copy(0, 0, client.width(), client.height());
+  const QSize client = program.backend.window->view->size();
+  const QImage canvas = program.backend.canvas.image.copy(0, 0, client.width(), client.height());
   QImage mask(client, QImage::Format_RGB32);
   mask.fill(Qt::white);
   QPainter p(&mask);

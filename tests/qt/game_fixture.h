@@ -12,18 +12,20 @@
 #include <string>
 #include <vector>
 
+#include "frontend/qt/qt_backend.h"
 #include "game/form1.h"
-#include "frontend/qt/qt_platform.h"
 #include "shell/twips.h"
 
 struct Game {
-  QtPlatform platform{"."};
+  QtProgram program{"."};
+  QtBackend& backend = program.backend;
+  Frontend& platform = program.core;
   Form1 form{platform};
-  GameWindow& window = *platform.window;
+  GameWindow& window = *backend.window;
 
   Game() {
-    window.input.form = &form;
-    platform.frame_ns = 1'000'000;  // keeps animations short; pacing has its own test
+    platform.queue.form = &form;
+    platform.pacing.frame_ns = 1'000'000;  // keeps animations short; pacing has its own test
   }
   // Start-up as the program runs it, then the window on the screen.
   bool opened() {
@@ -32,7 +34,7 @@ struct Game {
     return QTest::qWaitForWindowExposed(&window);
   }
   QRgb at(double x_twips, double y_twips) const {
-    return platform.canvas.image.pixel(to_px(x_twips), to_px(y_twips));
+    return backend.canvas.image.pixel(to_px(x_twips), to_px(y_twips));
   }
 };
 

@@ -2,6 +2,8 @@
 // silent and quiet when anything is missing.
 #include "frontend/qt/sound.h"
 
+#include "tests/qt/game_fixture.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -66,20 +68,35 @@ struct SoundFolder {
   ~SoundFolder() { sound_close(sound); }
 };
 
-TEST(Sound, OneAtATimeARequestWhilePlayingIsDropped) {
+// A clip answers how long it plays, which is what the core's one sound at
+// a time goes by, and the device really plays it out in about that time.
+TEST(Sound, AClipAnswersItsLengthAndPlaysItOut) {
   qputenv("SDL_AUDIODRIVER", "dummy");  // plays in real time without a sound card
   SoundFolder f;
-  EXPECT_EQ(sound_play(f.sound, "駒打音"), 1);
-  EXPECT_EQ(sound_play(f.sound, "禁止"), 0);  // dropped, the first plays on
+  EXPECT_NEAR(sound_play(f.sound, "駒打音"), 250, 1);
   EXPECT_EQ(f.sound.last_started, "駒打音");
   EXPECT_EQ(sound_busy(f.sound), 1);
   ASSERT_TRUE(QTest::qWaitFor([&]() { return sound_busy(f.sound) == 0; }, 3000));
-  EXPECT_EQ(sound_play(f.sound, "禁止"), 1);
-  EXPECT_EQ(f.sound.last_started, "禁止");
-  // A name without a file is silent and lets the next one through.
-  ASSERT_TRUE(QTest::qWaitFor([&]() { return sound_busy(f.sound) == 0; }, 3000));
+  // A name without a file is silent and answers no length.
   EXPECT_EQ(sound_play(f.sound, "ポーズ"), 0);
-  EXPECT_EQ(sound_play(f.sound, "駒打音"), 1);
+  EXPECT_NEAR(sound_play(f.sound, "禁止"), 250, 1);
+  EXPECT_EQ(f.sound.last_started, "禁止");
+  qunsetenv("SDL_AUDIODRIVER");
+}
+
+// Through the core: a second sound while the first plays is dropped.
+TEST(Sound, TheProgramPlaysOneAtATime) {
+  qputenv("SDL_AUDIODRIVER", "dummy");
+  Game g;
+  SoundFolder f;
+  g.backend.sound.folders = f.sound.folders;
+  g.platform.play_sound("駒打音");
+  g.platform.play_sound("禁止");
+  EXPECT_EQ(g.backend.sound.last_started, "駒打音");
+  ASSERT_TRUE(QTest::qWaitFor([&]() { return sound_busy(g.backend.sound) == 0; }, 3000));
+  QTest::qWait(50);
+  g.platform.play_sound("禁止");
+  EXPECT_EQ(g.backend.sound.last_started, "禁止");
   qunsetenv("SDL_AUDIODRIVER");
 }
 
@@ -102,7 +119,7 @@ TEST(Sound, BrokenFileIsSilent) {
   std::ofstream(f.dir.path().toStdString() + "/残念.wav") << "not a sound";
   const std::string said = stderr_of([&]() { EXPECT_EQ(sound_play(f.sound, "残念"), 0); });
   EXPECT_LE(std::count(said.begin(), said.end(), '\n'), 1) << said;
-  EXPECT_EQ(sound_play(f.sound, "駒打音"), 1);
+  EXPECT_GT(sound_play(f.sound, "駒打音"), 0);
   qunsetenv("SDL_AUDIODRIVER");
 }
 
@@ -113,7 +130,7 @@ TEST(Sound, TheGamesSoundsAllPlay) {
   sound.folders = {KOMAYUKI_SHIPPED_SOUNDS};
   for (const char* name : {"駒打音", "その他", "禁止", "オオォ", "残念", "ポーズ"}) {
     ASSERT_TRUE(QTest::qWaitFor([&]() { return sound_busy(sound) == 0; }, 5000));
-    EXPECT_EQ(sound_play(sound, name), 1) << name;
+    EXPECT_GT(sound_play(sound, name), 0) << name;
   }
   sound_close(sound);
   qunsetenv("SDL_AUDIODRIVER");

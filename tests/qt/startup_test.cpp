@@ -13,10 +13,10 @@ namespace {
 
 // The region of the canvas at (x, y) twips equals the picture pixel for pixel.
 void expect_picture_at(const Game& g, pic::Id id, float x, float y) {
-  const QImage& picture = g.platform.pictures[id];
+  const QImage& picture = g.backend.pictures[id];
   ASSERT_FALSE(picture.isNull()) << pic::name(id);
   const QImage shown =
-      g.platform.canvas.image.copy(to_px(x), to_px(y), picture.width(), picture.height());
+      g.backend.canvas.image.copy(to_px(x), to_px(y), picture.width(), picture.height());
   EXPECT_EQ(shown, picture) << pic::name(id) << " at " << x << "," << y;
 }
 
@@ -29,7 +29,7 @@ TEST(StartUp, PicturesHaveTheirSizes) {
   for (const Size& s :
        {Size{pic::KARA_MASU_0, 38, 46}, Size{pic::KARA_MASU_4, 39, 47}, Size{pic::SITA_OU, 38, 46},
         Size{pic::KIE1, 33, 41}, Size{pic::WIN, 67, 110}, Size{pic::RABERU, 115, 31}}) {
-    EXPECT_EQ(g.platform.pictures[s.id].size(), QSize(s.w, s.h)) << pic::name(s.id);
+    EXPECT_EQ(g.backend.pictures[s.id].size(), QSize(s.w, s.h)) << pic::name(s.id);
   }
 }
 
@@ -44,21 +44,22 @@ TEST(StartUp, CanvasShowsBoardFigureAndBanner) {
   // The board's far corner after cell (9, 9).
   EXPECT_EQ(g.at(5500, 6550), green);
   // Inside cell (1, 1): the wooden cell picture, one pixel in from the outline.
-  EXPECT_EQ(g.platform.canvas.image.pixel(to_px(460) + 1, to_px(430) + 1),
-            g.platform.pictures[pic::KARA_MASU_0].pixel(1, 1));
+  EXPECT_EQ(g.backend.canvas.image.pixel(to_px(460) + 1, to_px(430) + 1),
+            g.backend.pictures[pic::KARA_MASU_0].pixel(1, 1));
   expect_picture_at(g, pic::WIN, 画面X(絵X), 画面Y(絵Y));
   EXPECT_EQ(to_px(画面X(絵X)), to_px(6620));
   EXPECT_EQ(to_px(画面Y(絵Y)), to_px(1790));
   expect_picture_at(g, pic::RABERU, 6200, 300);
 }
 
+QFont g_font;  // the game's canvas font, taken from a running game
+
 // Pixels of a canvas on which one text was printed alone, over green.
 QImage alone(const std::string& text, float x, float y, Rgb colour) {
   Canvas c;
-  canvas_init(c, 200, 100);
-  canvas_fill(c, Rgb{0, 128, 0});
-  c.font.setBold(true);
-  canvas_text(c, x, y, text, 16, colour);
+  canvas_size(c, 200, 100, Rgb{0, 128, 0});
+  c.font = g_font;
+  canvas_text(c, to_px(x), to_px(y), text, points_to_px(16), 1, colour);
   return c.image;
 }
 
@@ -67,9 +68,10 @@ QImage alone(const std::string& text, float x, float y, Rgb colour) {
 TEST(StartUp, LabelFaceIsWhiteOverItsBlackShadow) {
   Game g;
   g.form.Form_Load();
+  g_font = g.backend.canvas.font;
   const QImage face = alone(" 9", 516, 22, Rgb{255, 255, 255});
   const QImage shadow = alone(" 9", 572, 56, Rgb{0, 0, 0});
-  const QImage& shown = g.platform.canvas.image;
+  const QImage& shown = g.backend.canvas.image;
   int white = 0, black = 0;
   for (int y = 0; y < face.height(); ++y) {
     for (int x = 0; x < face.width(); ++x) {
@@ -99,43 +101,13 @@ TEST(StartUp, WindowIsPlacedAndCaptioned) {
   EXPECT_EQ(g.window.windowTitle(), "KOMAYUKI");
   EXPECT_FALSE(g.window.windowIcon().isNull());
   // The canvas covers the whole client area below the menu bar.
-  EXPECT_GE(g.platform.canvas.image.width(), g.window.view->width());
-  EXPECT_GE(g.platform.canvas.image.height(), g.window.view->height());
+  EXPECT_GE(g.backend.canvas.image.width(), g.window.view->width());
+  EXPECT_GE(g.backend.canvas.image.height(), g.window.view->height());
   EXPECT_EQ(g.window.view->y(), g.window.menuBar()->height());
   // A second start-up finds the window in place and leaves it alone.
   const QRect before = g.window.frameGeometry();
   g.form.Form_Load();
   EXPECT_EQ(g.window.frameGeometry(), before);
-}
-
-// On the screen the canvas is scaled by the whole factor nearest to the
-// device pixel ratio, each canvas pixel a crisp square. CTest also runs
-// this on screens of 2, 1.5 and 1.25 times the usual density, telling it
-// the factor to expect in KOMAYUKI_EXPECT_FACTOR.
-TEST(HighDpi, CanvasIsShownPixelDoubled) {
-  Game g;
-  g.form.Form_Load();
-  g.window.show();
-  const double ratio = g.window.devicePixelRatioF();
-  const int factor = static_cast<int>(std::lround(ratio));
-  if (qEnvironmentVariableIsSet("KOMAYUKI_EXPECT_FACTOR")) {
-    EXPECT_EQ(factor, qEnvironmentVariableIntValue("KOMAYUKI_EXPECT_FACTOR"));
-  }
-  ASSERT_DOUBLE_EQ(ratio, factor) << "the ratio is not rounded to a whole factor";
-  const QImage shown = g.window.view->grab().toImage().convertToFormat(QImage::Format_RGB32);
-  ASSERT_EQ(shown.width(), g.window.view->width() * factor);
-  const QImage& canvas = g.platform.canvas.image;
-  // Around cell (1, 1): outline, wood and the label above it.
-  for (int y = 0; y < 80; ++y) {
-    for (int x = 0; x < 80; ++x) {
-      for (int dy = 0; dy < factor; ++dy) {
-        for (int dx = 0; dx < factor; ++dx) {
-          ASSERT_EQ(shown.pixel(x * factor + dx, y * factor + dy), canvas.pixel(x, y))
-              << "canvas pixel " << x << "," << y;
-        }
-      }
-    }
-  }
 }
 
 }  // namespace

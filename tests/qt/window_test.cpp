@@ -65,7 +65,7 @@ TEST(MenuBar, CommandsOnTheBarRunWhenClicked) {
 
 TEST(MenuBar, CheckMarksAppearWhenSetAndStay) {
   Game g;
-  g.window.input.form = nullptr;  // the marks alone, without the game behind them
+  g.platform.queue.form = nullptr;  // the marks alone, without the game behind them
   QAction* one = g.window.actions[ROUND1];
   QAction* two = g.window.actions[ROUND2];
   EXPECT_FALSE(one->isCheckable());  // no mark, and a click makes none
@@ -125,12 +125,12 @@ TEST(Input, WaitsForTheRunningHandler) {
   EXPECT_EQ(g.form.ゲーム中, 1);     // it started after it
   EXPECT_EQ(g.form.現在ラウンド, 1);
   EXPECT_TRUE(g.window.actions[ROUND1]->isChecked());
-  EXPECT_EQ(g.window.input.busy, 0);
+  EXPECT_EQ(g.platform.queue.busy, 0);
 }
 
 TEST(Refresh, PacesToOneFrameAndHandlesNoEvents) {
   Game g;
-  g.platform.frame_ns = 16'666'667;
+  g.platform.pacing.frame_ns = 16'666'667;
   g.window.show();
   int timer_ran = 0;
   QTimer::singleShot(0, [&]() { timer_ran = 1; });
@@ -150,7 +150,7 @@ TEST(Refresh, PacesToOneFrameAndHandlesNoEvents) {
 TEST(Refresh, ScreenShowsTheCanvas) {
   Game g;
   ASSERT_TRUE(g.opened());
-  canvas_box(g.platform.canvas, 150, 150, 300, 300, Rgb{255, 0, 255});
+  canvas_box(g.backend.canvas, 10, 10, 20, 20, Rgb{255, 0, 255});
   g.platform.refresh();
   const QImage shown = g.window.view->grab().toImage();
   EXPECT_EQ(shown.pixel(10 * shown.devicePixelRatio(), 15 * shown.devicePixelRatio()),
@@ -222,7 +222,7 @@ TEST(Ending, CloseRequestOfTheWindowManager) {
   enum When { kIdle, kAboutBoxOpen, kDuringAnimationBeforeABox };
   for (When when : {kIdle, kAboutBoxOpen, kDuringAnimationBeforeABox}) {
     Game g;
-    g.platform.frame_ns = 16'666'667;
+    g.platform.pacing.frame_ns = 16'666'667;
     ASSERT_TRUE(g.opened());
     int box_seen = 0;
     QTimer watch;  // sends the request once the about box is up
