@@ -14,9 +14,9 @@ namespace {
 
 // Hands one embedded BMP to the backend as RGB rows; a missing or broken
 // file is not handed over and paints nothing.
-void define_picture(int id, 埋込データ file) {
+Rgb画像 define_picture(int id, 埋込データ file) {
   Rgb画像 image;
-  if (file.data == nullptr || !bmp_読込(file.data, file.size, &image)) return;
+  if (file.data == nullptr || !bmp_読込(file.data, file.size, &image)) return image;
   std::vector<unsigned char> rgb(image.画素.size() * 3);
   for (size_t i = 0; i < image.画素.size(); ++i) {
     rgb[i * 3] = image.画素[i].r;
@@ -24,6 +24,7 @@ void define_picture(int id, 埋込データ file) {
     rgb[i * 3 + 2] = image.画素[i].b;
   }
   backend_picture(id, image.幅, image.高さ, rgb.data());
+  return image;
 }
 
 // The menu bar in its order: each item, then the items of its submenu.
@@ -49,7 +50,11 @@ Frontend::Frontend() {
   canvas_height = to_px(window_height);
   backend_canvas_size(canvas_width, canvas_height, fill.r, fill.g, fill.b);
   for (int id = 0; id < pic::COUNT; ++id) {
-    define_picture(id, 埋込_絵(pic::file_stem(static_cast<pic::Id>(id))));
+    const Rgb画像 image = define_picture(id, 埋込_絵(pic::file_stem(static_cast<pic::Id>(id))));
+    if (id == pic::WIN) {
+      figure_width = image.幅;
+      figure_height = image.高さ;
+    }
   }
   define_picture(kBackgroundPicture, 埋込_背景());
   backend_paint(kBackgroundPicture, 0, 0);
@@ -65,6 +70,10 @@ void Frontend::start(Form1& form) {
 
 void Frontend::press(int button, int shift, double device_x, double device_y) {
   if (ended || button == 0) return;
+  if (cursor.shown) {  // the mouse is back: the cursor goes
+    cursor.shown = 0;
+    backend_invalidate();
+  }
   const float x = static_cast<float>(device_to_canvas(device_x, factor) * kTwipsPerPixel);
   const float y = static_cast<float>(device_to_canvas(device_y, factor) * kTwipsPerPixel);
   if (input_deliver(queue, mouse_input(button, shift, x, y)) && !ended) backend_invalidate();
@@ -73,6 +82,51 @@ void Frontend::press(int button, int shift, double device_x, double device_y) {
 void Frontend::menu(int item) {
   if (ended) return;
   if (input_deliver(queue, menu_input(item)) && !ended) backend_invalidate();
+}
+
+void Frontend::key(int key) {
+  if (ended) return;
+  if (!cursor.shown) {
+    cursor_start();
+    cursor.shown = 1;
+    backend_invalidate();
+    if (key != kKeyPress && key != kKeyCancel) return;  // the first arrow shows where it is
+  }
+  if (key != kKeyPress && key != kKeyCancel) {
+    cursor_move(cursor, key);
+    backend_invalidate();
+    return;
+  }
+  float x = 0, y = 0;
+  cursor_point(cursor, figure_width, figure_height, &x, &y);
+  const int button = key == kKeyPress ? 左ボタン : 右ボタン;
+  if (input_deliver(queue, mouse_input(button, 0, x, y)) && !ended) backend_invalidate();
+}
+
+void Frontend::cursor_start() {
+  // On the selected piece, else the king, else the board's centre.
+  cursor = Cursor();
+  const Form1* form = queue.form;
+  if (form == nullptr) return;
+  if (form->選択状態) {
+    cursor.column = form->移動情報.移動元X;
+    cursor.row = form->移動情報.移動元Y;
+    return;
+  }
+  for (int c = 1; c <= 盤サイズ; ++c) {
+    for (int r = 1; r <= 盤サイズ; ++r) {
+      if (form->盤.盤面[c][r] != OU) continue;
+      cursor.column = c;
+      cursor.row = r;
+      return;
+    }
+  }
+}
+
+int Frontend::cursor_outline(CursorBox* box) const {
+  if (!cursor.shown || ended) return 0;
+  *box = cursor_box(cursor, figure_width, figure_height);
+  return 1;
 }
 
 void Frontend::client_size(int device_width, int device_height) {

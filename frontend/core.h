@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "frontend/cursor.h"
 #include "frontend/input_queue.h"
 #include "frontend/pacing.h"
 #include "shell/platform.h"
@@ -28,6 +29,7 @@ class Frontend : public Platform {
   void press(int button, int shift, double device_x, double device_y);
   void menu(int item);
   void client_size(int device_width, int device_height);  // the client area now
+  void key(int key);      // a key of frontend/cursor.h: the board cursor
   void screen_changed();  // another ratio or work area: the factor again
   void close();           // the close box: the program ends, whatever runs
 
@@ -42,6 +44,9 @@ class Frontend : public Platform {
   int bold = 0;
   int ended = 0;
   long long sound_until_ns = 0;  // a new sound waits until this one is over
+  Cursor cursor;
+  int figure_width = 0;  // the figure's picture, where the cursor goes round it
+  int figure_height = 0;
   float window_width = 8500;     // the window's size as the game gave it, in twips
   float window_height = 8000;
 
@@ -61,8 +66,12 @@ class Frontend : public Platform {
   void end_program() override;
   void play_sound(const std::string& name) override;
 
+  // 1 while the cursor shows, with the canvas pixels its outline goes round.
+  int cursor_outline(CursorBox* box) const;
+
  private:
   void place_window();
+  void cursor_start();
 };
 
 // The window's own background picture, painted beneath everything: the

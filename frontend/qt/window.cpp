@@ -3,6 +3,8 @@
 #include <xcb/xcb.h>
 
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -31,6 +33,17 @@ void CanvasView::paintEvent(QPaintEvent*) {
   const QImage& image = backend_.canvas.image;
   p.setRenderHint(QPainter::SmoothPixmapTransform, !whole_factor(backend_.factor));
   p.drawImage(QRectF(0, 0, image.width() * scale, image.height() * scale), image);
+  // The keyboard's cursor over the canvas, never in it.
+  CursorBox box;
+  if (owner_core() == nullptr || !owner_core()->cursor_outline(&box)) return;
+  const QColor colour(kCursorRgb[0], kCursorRgb[1], kCursorRgb[2]);
+  const double w = kCursorWidth, l = box.left, t = box.top, r = box.right + 1, b = box.bottom + 1;
+  for (const QRectF& strip : {QRectF(l, t, r - l, w), QRectF(l, b - w, r - l, w),
+                              QRectF(l, t, w, b - t), QRectF(r - w, t, w, b - t)}) {
+    p.fillRect(QRectF(strip.x() * scale, strip.y() * scale, strip.width() * scale,
+                      strip.height() * scale),
+               colour);
+  }
 }
 
 void CanvasView::mousePressEvent(QMouseEvent* event) {
@@ -131,6 +144,7 @@ int form_shift(Qt::KeyboardModifiers modifiers) {
 
 GameWindow::GameWindow(QtBackend& backend) {
   setWindowTitle(QStringLiteral("KOMAYUKI"));
+  setFocusPolicy(Qt::StrongFocus);
   menuBar()->setNativeMenuBar(false);
   view = new CanvasView(backend);
   setCentralWidget(view);
@@ -187,6 +201,61 @@ void GameWindow::end_program() {
 void GameWindow::closeEvent(QCloseEvent* event) {
   event->accept();
   request_close();
+}
+
+int cursor_key(int key) {
+  switch (key) {
+    case Qt::Key_Left:
+      return kKeyLeft;
+    case Qt::Key_Right:
+      return kKeyRight;
+    case Qt::Key_Up:
+      return kKeyUp;
+    case Qt::Key_Down:
+      return kKeyDown;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return kKeyPress;
+    case Qt::Key_Escape:
+    case Qt::Key_Backspace:
+      return kKeyCancel;
+    default:
+      return 0;
+  }
+}
+
+void GameWindow::keyPressEvent(QKeyEvent* event) {
+  // A key a message box leaves alone comes up to its parent, this window:
+  // while a box is open it is no key for the game.
+  if (QApplication::activeModalWidget() != nullptr) {
+    QMainWindow::keyPressEvent(event);
+    return;
+  }
+  alt_alone = event->key() == Qt::Key_Alt;
+  if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::NoModifier) {
+    open_menu_bar();
+    return;
+  }
+  const int key = event->modifiers() & ~Qt::KeypadModifier ? 0 : cursor_key(event->key());
+  if (key == 0 || core == nullptr) {
+    QMainWindow::keyPressEvent(event);
+    return;
+  }
+  core->key(key);
+}
+
+void GameWindow::keyReleaseEvent(QKeyEvent* event) {
+  // Alt pressed and let go alone opens the menu bar, as on Windows.
+  if (event->key() == Qt::Key_Alt && alt_alone) open_menu_bar();
+  alt_alone = 0;
+  QMainWindow::keyReleaseEvent(event);
+}
+
+void GameWindow::open_menu_bar() {
+  alt_alone = 0;
+  if (ended || actions[TAIKYOKU] == nullptr) return;
+  menuBar()->setActiveAction(actions[TAIKYOKU]);
 }
 
 QMargins GameWindow::frame() const {

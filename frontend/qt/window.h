@@ -64,10 +64,19 @@ class GameWindow : public QMainWindow {
   void place();
   QMargins frame() const;
 
+  // The menu bar from the keyboard: F10, or Alt on its own.
+  void open_menu_bar();
+  int alt_alone = 0;
+
  protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool event(QEvent* event) override;
 };
+
+// The core's cursor key of a Qt key, 0 for any other.
+int cursor_key(int key);
 
 // Mouse button and shift state as Form1 expects them.
 int form_button(Qt::MouseButton button);
