@@ -6,8 +6,8 @@
 
 #include "game/form1.h"
 #include "puzzle/layouts.h"
-#include "puzzle/solver.h"
 #include "tests/support/recording_platform.h"
+#include "tools/solve/solver.h"
 
 namespace {
 

@@ -6,5 +6,5 @@ add_custom_target(run_bench_solver COMMAND bench_solver DEPENDS bench_solver USE
                   COMMENT "Solver benchmark")
 add_dependencies(bench run_bench_solver)
 
-# The whole process as well: start, seven threads, output.
+# The whole process as well: start, the two large rounds on threads, output.
 include(${CMAKE_CURRENT_LIST_DIR}/process.cmake)

@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "puzzle/layouts.h"
-#include "puzzle/solver.h"
+#include "tools/solve/solver.h"
 
 namespace {
 
@@ -51,23 +51,6 @@ void BM_Round(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(局面), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_Round)->DenseRange(1, ラウンド数)->Unit(benchmark::kMillisecond);
-
-// The two large rounds on several threads, with the whole count (全数 1)
-// and up to the first solution (全数 0): how the search scales.
-void BM_RoundThreads(benchmark::State& state) {
-  盤データ 盤;
-  画面設定(盤, static_cast<int>(state.range(0)));
-  const int 全数 = static_cast<int>(state.range(1));
-  const int スレッド数 = static_cast<int>(state.range(2));
-  for (auto _ : state) {
-    const 解答 答 = 盤解答(盤, 1 << 23, 全数, スレッド数);
-    benchmark::DoNotOptimize(答.最小手数);
-  }
-}
-BENCHMARK(BM_RoundThreads)
-    ->ArgsProduct({{5, 6}, {1, 0}, {1, 2, 3, 4, 6}})
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
 
 void BM_RoundShortestOnly(benchmark::State& state) {
   盤データ 盤;

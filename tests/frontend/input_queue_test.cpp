@@ -12,9 +12,9 @@
 
 #include "game/form1.h"
 #include "puzzle/layouts.h"
-#include "puzzle/solver.h"
 #include "shell/menu.h"
 #include "tests/support/recording_platform.h"
+#include "tools/solve/solver.h"
 
 namespace {
 

@@ -22,9 +22,9 @@
 #include "game/form1.h"
 #include "puzzle/layouts.h"
 #include "puzzle/rules.h"
-#include "puzzle/solver.h"
 #include "shell/menu.h"
 #include "tests/game/game_fixture.h"
+#include "tools/solve/solver.h"
 
 #ifndef KOMAYUKI_RANDOM_EVENTS
 #define KOMAYUKI_RANDOM_EVENTS 1000000

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "puzzle/solver.h"
 #include "shell/menu.h"
 #include "tests/game/game_fixture.h"
+#include "tools/solve/solver.h"
 
 namespace {
 

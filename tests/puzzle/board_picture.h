@@ -2,7 +2,7 @@
 //   '-'  outside the region, empty        '.'  empty region cell
 //   '*'  the goal: empty, in the region   upper case: a piece in the region
 //   lower case: a piece outside the region
-// Letters: K OU, R SYA, B KAKU, G KIN, S GIN, N KEI, L KYOU, P HU.
+// Letters: those of 駒名表 (K OU, R SYA, B KAKU, G KIN, S GIN, N KEI, L KYOU, P HU).
 // Rows not given, and columns past a row's end, lie outside the region.
 #pragma once
 
@@ -10,48 +10,11 @@
 #include <vector>
 
 #include "puzzle/board.h"
-
-inline int 図の駒(char ch) {
-  switch (ch) {
-    case 'K':
-    case 'k':
-      return OU;
-    case 'R':
-    case 'r':
-      return SYA;
-    case 'B':
-    case 'b':
-      return KAKU;
-    case 'G':
-    case 'g':
-      return KIN;
-    case 'S':
-    case 's':
-      return GIN;
-    case 'N':
-    case 'n':
-      return KEI;
-    case 'L':
-    case 'l':
-      return KYOU;
-    case 'P':
-    case 'p':
-      return HU;
-    default:
-      return KARA;
-  }
-}
+#include "puzzle/names.h"
 
 inline char 駒の字(int 駒) {
-  if (駒 == OU) return 'K';
-  if (駒 == SYA) return 'R';
-  if (駒 == KAKU) return 'B';
-  if (駒 == KIN) return 'G';
-  if (駒 == GIN) return 'S';
-  if (駒 == KEI) return 'N';
-  if (駒 == KYOU) return 'L';
-  if (駒 == HU) return 'P';
-  return '?';
+  const 駒名札* 札 = 駒の名札(駒);
+  return 札 != nullptr ? 札->字 : '?';
 }
 
 inline 盤データ 盤図(const std::vector<const char*>& rows) {
@@ -61,7 +24,7 @@ inline 盤データ 盤図(const std::vector<const char*>& rows) {
     const std::string line = row;
     for (int c = 1; c <= 9 && c <= static_cast<int>(line.size()); c++) {
       const char ch = line[c - 1];
-      盤.盤面[c][r] = 図の駒(ch);
+      盤.盤面[c][r] = 字の駒(ch);
       盤.有効桝[c][r] = (ch == '-' || (ch >= 'a' && ch <= 'z')) ? 0 : 1;
       if (ch == '*') {
         盤.終点X = c;

@@ -1,4 +1,4 @@
-#include "puzzle/solver.h"
+#include "tools/solve/solver.h"
 
 #include <gtest/gtest.h>
 
@@ -141,32 +141,6 @@ TEST(盤解答, StoppingAtTheFirstSolution) {
   EXPECT_EQ(盤解答(一面, 早数, 0).最小手数, 11);
   EXPECT_EQ(盤解答(一面, 早数 - 1, 0).局面数, 0);
   EXPECT_EQ(盤解答(一面, 早数, 1).局面数, 0);
-}
-
-// Rounds 5 and 6 have levels large enough for helper threads. However the
-// levels are shared out, the answer is the one thread's: the same count,
-// the same moves, the same positions counted at the first solution, and a
-// limit met the same way.
-TEST(盤解答, TheSameAnswerOnSeveralThreads) {
-  for (int n : {5, 6}) {
-    SCOPED_TRACE("round " + std::to_string(n));
-    盤データ 盤;
-    画面設定(盤, n);
-    const 解答 一 = 盤解答(盤);
-    const 解答 多 = 盤解答(盤, 1 << 23, 1, 3);
-    EXPECT_EQ(多.最小手数, 一.最小手数);
-    EXPECT_EQ(多.局面数, 一.局面数);
-    同じ手順(多, 一);
-
-    const 解答 早一 = 盤解答(盤, 1 << 23, 0);
-    const 解答 早多 = 盤解答(盤, 1 << 23, 0, 3);
-    EXPECT_EQ(早多.局面数, 早一.局面数);
-    同じ手順(早多, 早一);
-    EXPECT_EQ(盤解答(盤, 早一.局面数, 0, 3).最小手数, 一.最小手数);
-    EXPECT_EQ(盤解答(盤, 早一.局面数 - 1, 0, 3).局面数, 0);
-    EXPECT_EQ(盤解答(盤, 一.局面数 - 1, 1, 3).局面数, 0);
-    EXPECT_EQ(盤解答(盤, 一.局面数, 1, 3).局面数, 一.局面数);
-  }
 }
 
 TEST(盤解答, SmallBoards) {

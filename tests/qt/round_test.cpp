@@ -6,9 +6,9 @@
 #include <QMenuBar>
 #include <QTest>
 
-#include "puzzle/solver.h"
 #include "shell/menu.h"
 #include "tests/qt/game_fixture.h"
+#include "tools/solve/solver.h"
 #include "view/geometry.h"
 
 namespace {

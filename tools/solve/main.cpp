@@ -1,6 +1,5 @@
 // komayuki-solve: the fewest moves of each round, one shortest solution and
 // the number of positions reachable from the round's start.
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -8,7 +7,8 @@
 #include <vector>
 
 #include "puzzle/layouts.h"
-#include "puzzle/solver.h"
+#include "puzzle/names.h"
+#include "tools/solve/solver.h"
 
 namespace {
 
@@ -18,36 +18,12 @@ const char* const 使い方 =
     "prints the fewest moves, one shortest solution and the number of distinct\n"
     "positions reachable from the round's start.\n";
 
-const char* 駒名(int 駒) {
-  if (駒 == OU) return "OU";
-  if (駒 == SYA) return "SYA";
-  if (駒 == KAKU) return "KAKU";
-  if (駒 == KIN) return "KIN";
-  if (駒 == GIN) return "GIN";
-  if (駒 == KEI) return "KEI";
-  if (駒 == KYOU) return "KYOU";
-  if (駒 == HU) return "HU";
-  return "?";
-}
-
-const char* 駒字(int 駒) {
-  if (駒 == OU) return "王";
-  if (駒 == SYA) return "飛";
-  if (駒 == KAKU) return "角";
-  if (駒 == KIN) return "金";
-  if (駒 == GIN) return "銀";
-  if (駒 == KEI) return "桂";
-  if (駒 == KYOU) return "香";
-  if (駒 == HU) return "歩";
-  return "？";
-}
-
 // The target as the board's labels read it: column c carries 10 - c.
 std::string 棋譜(const 手& m) {
   static const char* const 数字[10] = {"０", "１", "２", "３", "４", "５", "６", "７", "８", "９"};
   static const char* const 漢数字[10] = {"〇", "一", "二", "三", "四",
                                          "五", "六", "七", "八", "九"};
-  return std::string(数字[10 - m.先X]) + 漢数字[m.先Y] + 駒字(m.駒);
+  return std::string(数字[10 - m.先X]) + 漢数字[m.先Y] + 駒の名札(m.駒)->漢字;
 }
 
 void 表示(int ラウンド, const 解答& 答) {
@@ -58,8 +34,8 @@ void 表示(int ラウンド, const 解答& 答) {
   std::printf("Round %d: %d moves, %lld positions reachable\n", ラウンド, 答.最小手数, 答.局面数);
   for (size_t k = 0; k < 答.手順.size(); k++) {
     const 手& m = 答.手順[k];
-    std::printf("  %2zu. %-4s (%d, %d) -> (%d, %d)  %s\n", k + 1, 駒名(m.駒), m.元X, m.元Y, m.先X,
-                m.先Y, 棋譜(m).c_str());
+    std::printf("  %2zu. %-4s (%d, %d) -> (%d, %d)  %s\n", k + 1, 駒の名札(m.駒)->名, m.元X, m.元Y,
+                m.先X, m.先Y, 棋譜(m).c_str());
   }
 }
 
@@ -79,19 +55,17 @@ int ラウンド番号(const char* text) {
 
 int main(int argc, char** argv) {
   if (argc == 1) {
-    // The rounds are independent: each is solved on a thread of its own,
-    // and the answers are printed in round order once all are in. Only a
-    // round whose search grows large takes helpers (two do, and they set
-    // the time): they share the cores the five small rounds leave, up to
-    // four threads each, more measured no faster.
-    const int 核 = static_cast<int>(std::thread::hardware_concurrency());
-    const int 助力 = std::clamp((核 - (ラウンド数 - 2)) / 2, 1, 4);
+    // The rounds are independent. Rounds 5 and 6 reach by far the most
+    // positions (793,189 and 495,695; round 2 comes next with 55,046): each
+    // is solved on a thread of its own while this one solves the other five.
+    // The answers are printed in round order once all are in.
     std::vector<解答> 答(ラウンド数);
-    {
-      std::vector<std::jthread> threads;
-      for (int n = 1; n <= ラウンド数; n++)
-        threads.emplace_back([&答, n, 助力]() { 答[n - 1] = ラウンド解答(n, 助力); });
-    }
+    std::thread 五([&答]() { 答[4] = ラウンド解答(5); });
+    std::thread 六([&答]() { 答[5] = ラウンド解答(6); });
+    for (int n : {1, 2, 3, 4, 7})
+      答[n - 1] = ラウンド解答(n);
+    五.join();
+    六.join();
     for (int n = 1; n <= ラウンド数; n++)
       表示(n, 答[n - 1]);
     return 0;
