@@ -6,7 +6,7 @@
 #include <QMenuBar>
 #include <QTest>
 
-#include "puzzle/solver.h"
+#include "tools/solve/solver.h"
 #include "shell/menu.h"
 #include "tests/qt/game_fixture.h"
 #include "view/geometry.h"
