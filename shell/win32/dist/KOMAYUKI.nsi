@@ -50,8 +50,8 @@ VIAddVersionKey /LANG=0 "LegalCopyright" "${PUBLISHER}"
 !insertmacro MUI_LANGUAGE "Japanese"
 !insertmacro MUI_LANGUAGE "English"
 
-LangString FolderTaken ${LANG_JAPANESE} "$INSTDIR と $INSTDIR\${APP} には別のファイルがあります。空のフォルダーを選んでください。"
-LangString FolderTaken ${LANG_ENGLISH} "$INSTDIR and $INSTDIR\${APP} hold other files. Please choose an empty folder."
+LangString FolderTaken ${LANG_JAPANESE} "$INSTDIR にはインストールできません（別のファイルがあるか、ファイルです。その中の ${APP} フォルダーにも別のファイルがあります）。空のフォルダーを選んでください。"
+LangString FolderTaken ${LANG_ENGLISH} "KOMAYUKI cannot be installed in $INSTDIR: it is a file or holds other files, and so does a ${APP} folder inside it. Please choose an empty folder."
 
 Var Made  ; the outermost folder set-up made for $INSTDIR, or ""
 
@@ -108,6 +108,10 @@ Function ChooseFolder
   StrCpy $R9 $INSTDIR
   Call IsFree
   ${If} $0 == 0
+    ${IfNot} ${FileExists} "$INSTDIR\*.*"
+      SetErrors  ; a file: no folder to go inside
+      Return
+    ${EndIf}
     StrCpy $1 $INSTDIR 1 -1
     ${If} $1 == "\"
       StrCpy $R9 "$INSTDIR${APP}"
