@@ -40,10 +40,12 @@ test: test-deps build windows-build
 windows: windows-build
 	@bash frontend/win32/dist/make-dist.sh $(WIN32_BUILD) dist
 
-# The Windows program under Wine, in a prefix of its own in the build tree.
+# The Windows program under Wine, in a prefix of its own in the build tree,
+# in a Japanese locale (made there if missing) so that Wine names the WAVs.
 play-windows: windows-build
 	@[ -f $(WIN32_BUILD)/play-prefix/system.reg ] || bash tools/wine-prefix.sh $(CURDIR)/$(WIN32_BUILD)/play-prefix
-	@WINEPREFIX=$(CURDIR)/$(WIN32_BUILD)/play-prefix bash tools/wine-run.sh $(WIN32_BUILD)/KOMAYUKI.exe
+	@WINEPREFIX=$(CURDIR)/$(WIN32_BUILD)/play-prefix KOMAYUKI_LOCALE_DIR=$(CURDIR)/$(WIN32_BUILD)/locale \
+	  bash tools/wine-run.sh $(WIN32_BUILD)/KOMAYUKI.exe
 
 # The 32-bit Windows program and its test suites, cross-built with mingw-w64.
 windows-build: deps

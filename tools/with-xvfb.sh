@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
 # Runs a command against an Xvfb display of its own (1920 x 1080 unless
-# KOMAYUKI_SCREEN says otherwise), with no window manager,
-# on Qt's xcb platform. Tests and benchmarks share it.
-# usage: with-xvfb.sh COMMAND [ARGS...]
+# KOMAYUKI_SCREEN says otherwise), with no window manager
+# unless --wm asks for Openbox, on Qt's xcb platform. Tests and benchmarks
+# share it. Wine wants a window manager: without one it waits 2 s for each
+# window it hides to be withdrawn.
+# usage: with-xvfb.sh [--wm] COMMAND [ARGS...]
 set -euo pipefail
+wm=0
+[ "${1:-}" = --wm ] && { wm=1; shift; }
 
 work=$(mktemp -d)
-xvfb_pid=""
+xvfb_pid="" wm_pid=""
 cleanup() {
+  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$work"
 }
@@ -30,6 +35,22 @@ done
 
 export DISPLAY=":$(tr -d '[:space:]' <"$work/display")" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work
 unset WAYLAND_DISPLAY
+if [ "$wm" = 1 ]; then
+  command -v openbox >/dev/null || { echo "FAIL: openbox is missing (tools/install-deps.sh)" >&2; exit 1; }
+  openbox --sm-disable >"$work/wm.log" 2>&1 &
+  wm_pid=$!
+  # It manages the screen once it names itself on the root window.
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    kill -0 "$wm_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || {
+    echo "FAIL: openbox did not start" >&2
+    sed 's/^/openbox: /' "$work/wm.log" >&2
+    exit 1
+  }
+fi
 status=0
 "$@" || status=$?
 exit $status

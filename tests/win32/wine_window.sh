@@ -61,7 +61,7 @@ done
 # --- the prefix -------------------------------------------------------------
 # The first Wine process of a prefix starts its desktop process on its own
 # display; one left from a run without a display would keep every window
-# of this run off the screen. The tests of the prefix run one at a time.
+# of this run off the screen. Each test runs in a copy of its own.
 wineserver -k 2>/dev/null || true
 # A copy of the prefix for one run, its files linked, its registry its own.
 private_prefix() {

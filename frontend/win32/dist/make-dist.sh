@@ -42,7 +42,16 @@ with zipfile.ZipFile(target + ".part", "w", zipfile.ZIP_DEFLATED, compresslevel=
 os.replace(target + ".part", target)
 PY
 
+# The installer writes the staged files and its uninstaller deletes them,
+# each by its name: nothing else in the folder is touched.
+{
+  printf '\xef\xbb\xbf!macro KOMAYUKI_INSTALL_FILES\n'
+  for f in "$stage"/*; do printf '  File "%s"\n' "$f"; done
+  printf '!macroend\n!macro KOMAYUKI_DELETE_FILES\n'
+  for f in "$stage"/*; do printf '  Delete "$INSTDIR\\%s"\n' "$(basename "$f")"; done
+  printf '!macroend\n'
+} >"$build/dist-stage/files.nsh"
 cp "$root/assets/pictures/icon.ico" "$build/dist-stage/KOMAYUKI.ico"
-makensis -V2 -INPUTCHARSET UTF8 "-DSTAGE=$stage" "-DICON=$build/dist-stage/KOMAYUKI.ico" \
-  "-DOUT=$out/KOMAYUKI-setup.exe" "$here/KOMAYUKI.nsi"
+makensis -V2 -INPUTCHARSET UTF8 "-DSTAGE=$stage" "-DFILES=$build/dist-stage/files.nsh" \
+  "-DICON=$build/dist-stage/KOMAYUKI.ico" "-DOUT=$out/KOMAYUKI-setup.exe" "$here/KOMAYUKI.nsi"
 echo "made $out/KOMAYUKI-win32.zip and $out/KOMAYUKI-setup.exe"
