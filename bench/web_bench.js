@@ -30,7 +30,7 @@ function embeddedPictureBytes() {
 }
 
 async function transfer(browser, url) {
-  const context = await browser.newContext();
+  const context = await h.context(browser);
   const page = await context.newPage();
   const bytes = {};
   const pending = [];
@@ -54,7 +54,7 @@ async function transfer(browser, url) {
 }
 
 async function firstFrame(browser, url) {
-  const context = await browser.newContext();
+  const context = await h.context(browser);
   const page = await context.newPage();
   await page.goto(url);
   await page.waitForFunction(() => window.komayukiStats && window.komayukiStats.firstFrameMs !== null);

@@ -1,53 +1,82 @@
-// The page's side of the seam (page_calls.h). Each call goes to the page
-// object of page.js; the two waiting calls suspend the handler with
-// Asyncify until the page wakes it.
+// The backend functions of frontend/backend.h, as the page defines them:
+// each hands its arguments to the page object of page/page.js. The two
+// waiting calls suspend the handler with Asyncify until the page wakes it.
 mergeInto(LibraryManager.library, {
-  komayuki_canvas_init: function(width, height) {
-    Module['page'].canvasInit(width, height);
+  backend_device_ratio: function() {
+    return Module['page'].deviceRatio();
   },
-  komayuki_picture: function(id, width, height, rgba) {
-    Module['page'].picture(id, width, height, HEAPU8.slice(rgba, rgba + width * height * 4));
+  backend_work_area: function(width, height) {
+    var area = Module['page'].workArea();
+    HEAP32[width >> 2] = area[0];
+    HEAP32[height >> 2] = area[1];
   },
-  komayuki_fill: function(r, g, b) {
+  backend_window_get: function(left, top, width, height) {
+    var rect = Module['page'].windowRect;
+    HEAP32[left >> 2] = rect[0];
+    HEAP32[top >> 2] = rect[1];
+    HEAP32[width >> 2] = rect[2];
+    HEAP32[height >> 2] = rect[3];
+  },
+  backend_window_move: function(left, top) {
+    Module['page'].windowMove(left, top);
+  },
+  backend_window_resize: function(width, height) {
+    Module['page'].windowResize(width, height);
+  },
+  backend_show_factor: function(factor) {
+    Module['page'].showFactor(factor, Module['_komayuki_whole_factor'](factor));
+  },
+  backend_font_faces: function(faces, count) {
+    var names = [];
+    for (var i = 0; i < count; i++) names.push(UTF8ToString(HEAPU32[(faces >> 2) + i]));
+    Module['page'].fontFaces(names);
+  },
+  backend_canvas_size: function(width, height, r, g, b) {
+    Module['page'].canvasSize(width, height, r, g, b);
+  },
+  backend_fill: function(r, g, b) {
     Module['page'].fill(r, g, b);
   },
-  komayuki_paint: function(id, x, y) {
+  backend_picture: function(id, width, height, rgb) {
+    Module['page'].picture(id, width, height, HEAPU8.subarray(rgb, rgb + width * height * 3));
+  },
+  backend_paint: function(id, x, y) {
     Module['page'].paint(id, x, y);
   },
-  komayuki_box: function(left, top, right, bottom, r, g, b) {
+  backend_box: function(left, top, right, bottom, r, g, b) {
     Module['page'].box(left, top, right, bottom, r, g, b);
   },
-  komayuki_text: function(x, y, text, pixels, bold, r, g, b) {
+  backend_text: function(x, y, text, pixels, bold, r, g, b) {
     Module['page'].text(x, y, UTF8ToString(text), pixels, bold, r, g, b);
   },
-  komayuki_frame: function(width, height) {
-    Module['page'].frame(width, height);
-  },
-  komayuki_menu_item: function(item, caption, parent, order, hasSubmenu) {
-    Module['page'].menuItem(item, UTF8ToString(caption), parent, order, hasSubmenu);
-  },
-  komayuki_check: function(item) {
-    Module['page'].check(item);
-  },
-  komayuki_end: function() {
-    Module['page'].end();
-  },
-  komayuki_sound: function(name) {
-    Module['page'].sound(UTF8ToString(name));
-  },
-  komayuki_refresh__deps: ['$Asyncify'],
-  komayuki_refresh: function() {
+  backend_wait_frame__deps: ['$Asyncify'],
+  backend_wait_frame: function() {
     return Asyncify.handleSleep(function(wakeUp) {
-      Module['page'].refresh(wakeUp);
+      Module['page'].waitFrame(function() { wakeUp(1); });
     });
   },
-  komayuki_message_box__deps: ['$Asyncify'],
-  komayuki_message_box: function(prompt, title) {
+  // The canvas shows what was drawn at the browser's next paint.
+  backend_present: function() {},
+  backend_invalidate: function() {},
+  backend_menu_item: function(item, caption, parent, hasSubmenu) {
+    Module['page'].menuItem(item, UTF8ToString(caption), parent, hasSubmenu);
+  },
+  backend_check: function(item) {
+    Module['page'].check(item);
+  },
+  backend_message_box__deps: ['$Asyncify'],
+  backend_message_box: function(prompt, title) {
     // The texts are read before the stack unwinds.
     var p = UTF8ToString(prompt);
     var t = UTF8ToString(title);
     return Asyncify.handleSleep(function(wakeUp) {
       Module['page'].messageBox(p, t, wakeUp);
     });
+  },
+  backend_sound_start: function(name) {
+    return Module['page'].soundStart(UTF8ToString(name));
+  },
+  backend_end: function() {
+    Module['page'].end();
   },
 });

@@ -1,16 +1,15 @@
-// KOMAYUKI in the browser. The page calls komayuki_start once its font has
-// loaded (or failed to), then hands every press and menu click over.
+// KOMAYUKI in the browser. The page (page/page.js) calls komayuki_start
+// once its font has settled, then hands every event over; the core
+// (frontend/core.h) decides what each means.
 #include <emscripten/emscripten.h>
 
+#include "frontend/core.h"
+#include "frontend/display.h"
 #include "game/form1.h"
-#include "shell/menu.h"
-#include "shell/twips.h"
-#include "frontend/web/page_calls.h"
-#include "frontend/web/web_platform.h"
 
 namespace {
 
-WebPlatform* platform = nullptr;
+Frontend* core = nullptr;
 Form1* form = nullptr;
 
 }  // namespace
@@ -18,42 +17,45 @@ Form1* form = nullptr;
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void komayuki_start() {
-  if (platform != nullptr) return;
-  platform = new WebPlatform();
-  for (const メニュー項目& item : メニュー表) {
-    komayuki_menu_item(item.項目, item.表題, item.親, item.順, item.下位あり);
-  }
-  form = new Form1(*platform);
-  platform->input.form = form;
-  form->Form_Load();
+  if (core != nullptr) return;
+  core = new Frontend();
+  form = new Form1(*core);
+  core->start(*form);
 }
 
-// A press on the canvas at pixel (x, y) of its top-left corner; buttons
-// as Form1 counts them (1 left, 2 right, 4 middle).
-EMSCRIPTEN_KEEPALIVE void komayuki_mouse(int button, int shift, double x, double y) {
-  if (platform == nullptr || button == 0) return;
-  input_deliver(platform->input, mouse_input(button, shift, static_cast<float>(x * kTwipsPerPixel),
-                                             static_cast<float>(y * kTwipsPerPixel)));
+// A press at device pixels (x, y) from the client area's top-left corner,
+// as the pointer gave them; buttons as Form1 counts them.
+EMSCRIPTEN_KEEPALIVE void komayuki_press(int button, int shift, double x, double y) {
+  if (core != nullptr) core->press(button, shift, x, y);
 }
 
 EMSCRIPTEN_KEEPALIVE void komayuki_menu(int item) {
-  if (platform == nullptr) return;
-  input_deliver(platform->input, menu_input(item));
+  if (core != nullptr) core->menu(item);
 }
 
-// The window's close box: the program ends, whatever runs or waits.
 EMSCRIPTEN_KEEPALIVE void komayuki_close() {
-  if (platform != nullptr) platform->end_program();
+  if (core != nullptr) core->close();
+}
+
+// The device pixel ratio or the viewport changed.
+EMSCRIPTEN_KEEPALIVE void komayuki_screen_changed() {
+  if (core != nullptr) core->screen_changed();
+}
+
+// The client area's size now, in device pixels.
+EMSCRIPTEN_KEEPALIVE void komayuki_client(int width, int height) {
+  if (core != nullptr) core->client_size(width, height);
+}
+
+// 1 when the canvas is shown crisp at this factor (the core's rule), for
+// the page's choice of scaling.
+EMSCRIPTEN_KEEPALIVE int komayuki_whole_factor(double factor) {
+  return whole_factor(factor);
 }
 
 // 1 while a handler runs or waits for a frame or a box: read by the tests.
 EMSCRIPTEN_KEEPALIVE int komayuki_busy() {
-  return platform != nullptr && platform->input.busy;
-}
-
-// The whole factor the canvas is shown at on a screen of this ratio.
-EMSCRIPTEN_KEEPALIVE int komayuki_scale(double device_pixel_ratio) {
-  return whole_scale(device_pixel_ratio);
+  return core != nullptr && core->queue.busy;
 }
 
 }  // extern "C"

@@ -4,25 +4,16 @@
 // from two different font renderers.
 'use strict';
 
-const { describe, it, before, after } = require('node:test');
+const { describe, it } = require('node:test');
 const assert = require('node:assert/strict');
-const { execFileSync, spawnSync } = require('node:child_process');
 const fs = require('node:fs');
-const os = require('node:os');
 const path = require('node:path');
 const h = require('./harness');
 
-const TOOL = process.env.KOMAYUKI_CANVAS;
 const ROUND1 = 3;  // the menu item id of "１面"
 
 const ctx = h.session();
-let scratch;
-before(() => {
-  scratch = fs.mkdtempSync(path.join(process.env.KOMAYUKI_SCRATCH || os.tmpdir(), 'agree-'));
-});
-after(() => {
-  if (scratch) fs.rmSync(scratch, { recursive: true, force: true });
-});
+const scratch = h.scratch('agree-');
 
 // The client area of the page's canvas as a PNG file.
 async function dumpPage(page, file) {
@@ -38,47 +29,28 @@ async function dumpPage(page, file) {
   fs.writeFileSync(file, Buffer.from(url.split(',')[1], 'base64'));
 }
 
-function compare(name, items) {
-  const qt = path.join(scratch, `${name}-qt.png`);
-  const mask = path.join(scratch, `${name}-mask.png`);
-  execFileSync(TOOL, ['dump', qt, mask, ...items.map(String)], {
-    env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' },
-    stdio: ['ignore', 'pipe', 'pipe'],
-  });
-  const web = path.join(scratch, `${name}-web.png`);
-  return (page) =>
-    dumpPage(page, web).then(() => {
-      const run = spawnSync(TOOL, ['compare', qt, mask, web, path.join(scratch, `${name}-diff.png`)], {
-        encoding: 'utf8',
-      });
-      return { status: run.status, report: `${run.stdout}${run.stderr}` };
+// What the page is brought to, and the menu items the desktop canvas gets.
+const cases = [
+  ['after start-up', 'start', [], async () => {}],
+  ['after the start of round 1', 'round1', [ROUND1], (page) => h.startRound(page, 1)],
+];
+
+describe('the page against the desktop canvas', { skip: !process.env.KOMAYUKI_CANVAS && 'komayuki-canvas is not built' }, () => {
+  for (const [name, file, items, bring] of cases) {
+    it(`agrees ${name}`, async () => {
+      const check = h.desktopCanvas(scratch.dir, file, items);
+      const page = await h.open(ctx.browser, ctx.server.url);
+      try {
+        await bring(page);
+        await h.idle(page);
+        const web = path.join(scratch.dir, `${file}-web.png`);
+        await dumpPage(page, web);
+        const { status, report } = check(web);
+        assert.equal(status, 0, report);
+        assert.match(report, /, 0 differ/);
+      } finally {
+        await page.context().close();
+      }
     });
-}
-
-describe('the page against the desktop canvas', { skip: !TOOL && 'komayuki-canvas is not built' }, () => {
-  it('agrees after start-up', async () => {
-    const check = compare('start', []);
-    const page = await h.open(ctx.browser, ctx.server.url);
-    try {
-      const { status, report } = await check(page);
-      assert.equal(status, 0, report);
-      assert.match(report, /, 0 differ/);
-    } finally {
-      await page.context().close();
-    }
-  });
-
-  it('agrees after the start of round 1', async () => {
-    const check = compare('round1', [ROUND1]);
-    const page = await h.open(ctx.browser, ctx.server.url);
-    try {
-      await h.startRound(page, 1);
-      await h.idle(page);
-      const { status, report } = await check(page);
-      assert.equal(status, 0, report);
-      assert.match(report, /, 0 differ/);
-    } finally {
-      await page.context().close();
-    }
-  });
+  }
 });

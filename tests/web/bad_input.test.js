@@ -11,6 +11,25 @@ const WHITE = [255, 255, 255];
 
 const ctx = h.session();
 
+// A silent WAV of `seconds`: 8 kHz, 8 bits, one channel.
+function silence(seconds) {
+  const n = 8000 * seconds;
+  const b = Buffer.alloc(44 + n, 128);
+  b.write('RIFF', 0);
+  b.writeUInt32LE(36 + n, 4);
+  b.write('WAVEfmt ', 8);
+  b.writeUInt32LE(16, 16);
+  b.writeUInt16LE(1, 20);
+  b.writeUInt16LE(1, 22);
+  b.writeUInt32LE(8000, 24);
+  b.writeUInt32LE(8000, 28);
+  b.writeUInt16LE(1, 32);
+  b.writeUInt16LE(8, 34);
+  b.write('data', 36);
+  b.writeUInt32LE(n, 40);
+  return b;
+}
+
 // Errors of the page itself; the browser's own note of a failed request
 // is what these cases provoke on purpose.
 const ownProblems = (page) => page.problems.filter((p) => !/Failed to load resource/.test(p));
@@ -84,20 +103,32 @@ describe('sounds', () => {
     });
   }
 
-  it('drops a sound asked for while another plays', async () => {
-    const page = await h.open(ctx.browser, ctx.server.url);
+  it('answers how long a sound plays, and the next about box is silent until it is over', async () => {
+    // その他 lasts five seconds here, far longer than two about boxes take.
+    const page = await h.open(ctx.browser, ctx.server.url, {
+      setup: (p) => p.route('**/sounds/*.wav', (route) =>
+        decodeURIComponent(route.request().url()).includes('その他')
+          ? route.fulfill({ status: 200, contentType: 'audio/wav', body: silence(5) })
+          : route.continue()),
+    });
     try {
       await h.clickCell(page, 5, 5);  // the first click allows audio; a refusal box
       await h.closeDialog(page);
       await page.waitForFunction(() => window.komayukiStats.sounds.length > 0);
       await page.waitForTimeout(500);
-      const played = await page.evaluate(() => {
-        window.Module.page.sound('その他');
-        window.Module.page.sound('禁止');
-        window.Module.page.sound('no such sound');
-        return window.komayukiStats.sounds.slice(-3).map((s) => s.played);
-      });
-      assert.deepEqual(played, [true, false, false]);
+      const lengths = await page.evaluate(() =>
+        ['その他', 'no such sound'].map((name) => window.Module.page.soundStart(name)));
+      assert.deepEqual(lengths, [5000, 0]);
+      const t0 = Date.now();
+      for (let i = 0; i < 2; i++) {
+        await h.menu(page, 'その他');
+        await h.closeDialog(page);
+        await h.idle(page);
+      }
+      assert.ok(Date.now() - t0 < 4500, 'the two boxes came within the sound');
+      const others = (await h.stats(page)).sounds.filter((s) => s.name === 'その他');
+      // The one asked for directly, then the first box's; the second box's was dropped.
+      assert.deepEqual(others.map((s) => s.played), [true, true]);
     } finally {
       await page.context().close();
     }

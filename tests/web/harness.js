@@ -68,14 +68,21 @@ function session() {
   return s;
 }
 
+// A browser context whose pages carry the test counters (stats.js).
+async function context(browser, options = {}) {
+  const c = await browser.newContext(options);
+  await c.addInitScript({ path: path.join(__dirname, 'stats.js') });
+  return c;
+}
+
 // Opens the page and waits for the first drawn frame. The page's console
 // errors and uncaught exceptions are collected in page.problems.
-async function open(browser, url, { setup, deviceScaleFactor = 1 } = {}) {
-  const context = await browser.newContext({
-    viewport: { width: 800, height: 640 },
-    deviceScaleFactor,
-  });
-  const page = await context.newPage();
+async function open(
+  browser,
+  url,
+  { setup, deviceScaleFactor = 1, viewport = { width: 800, height: 640 } } = {},
+) {
+  const page = await (await context(browser, { viewport, deviceScaleFactor })).newPage();
   page.problems = [];
   page.on('pageerror', (err) => page.problems.push(`exception: ${err.message}`));
   page.on('console', (msg) => {
@@ -197,6 +204,46 @@ function readBmp(file) {
   };
 }
 
+// A PNG as {width, height, data: RGBA bytes}: 8-bit RGB or RGBA, not
+// interlaced, as Chromium's screenshots are.
+function decodePng(png) {
+  const chunks = [];
+  let width = 0, height = 0, channels = 0;
+  for (let p = 8; p < png.length; p += 12 + png.readUInt32BE(p)) {
+    const type = png.toString('latin1', p + 4, p + 8);
+    const body = png.subarray(p + 8, p + 8 + png.readUInt32BE(p));
+    if (type === 'IHDR') {
+      [width, height, channels] = [body.readUInt32BE(0), body.readUInt32BE(4), { 2: 3, 6: 4 }[body[9]]];
+      if (body[8] !== 8 || !channels || body[12] !== 0) throw new Error('an unexpected kind of PNG');
+    }
+    if (type === 'IDAT') chunks.push(body);
+  }
+  const raw = require('node:zlib').inflateSync(Buffer.concat(chunks));
+  const stride = width * channels;
+  const data = Buffer.alloc(width * height * 4);
+  let line = Buffer.alloc(stride);
+  for (let y = 0; y < height; y++) {
+    const above = line;
+    const filter = raw[y * (stride + 1)];
+    line = Buffer.from(raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1)));
+    for (let i = 0; i < stride; i++) {
+      const a = i >= channels ? line[i - channels] : 0;
+      const b = above[i];
+      const c = i >= channels ? above[i - channels] : 0;
+      const p = a + b - c;
+      const paeth = Math.abs(p - a) <= Math.abs(p - b) && Math.abs(p - a) <= Math.abs(p - c)
+        ? a
+        : Math.abs(p - b) <= Math.abs(p - c) ? b : c;
+      line[i] += [0, a, b, (a + b) >> 1, paeth][filter];
+    }
+    for (let x = 0; x < width; x++) {
+      line.copy(data, (y * width + x) * 4, x * channels, x * channels + 3);
+      data[(y * width + x) * 4 + 3] = channels === 4 ? line[x * channels + 3] : 255;
+    }
+  }
+  return { width, height, data };
+}
+
 function picture(stem) {
   return readBmp(path.join(ROOT, 'assets', 'pictures', `${stem}.bmp`));
 }
@@ -255,6 +302,42 @@ async function pictureDiff(page, stem, x, y, region) {
   return wrong;
 }
 
+// The desktop canvas of the same state, drawn offscreen by komayuki-canvas
+// (KOMAYUKI_CANVAS) after the menu items given, with the mask of its text
+// areas, as files in dir. Answers check(file): how an image file compares
+// with it outside the text areas, as {status, report}; status 0 when alike.
+function desktopCanvas(dir, name, items) {
+  const { execFileSync, spawnSync } = require('node:child_process');
+  const tool = process.env.KOMAYUKI_CANVAS;
+  const qt = path.join(dir, `${name}-qt.png`);
+  const mask = path.join(dir, `${name}-mask.png`);
+  execFileSync(tool, ['dump', qt, mask, ...items.map(String)], {
+    env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' },
+    stdio: ['ignore', 'pipe', 'pipe'],
+  });
+  return (file) => {
+    const run = spawnSync(tool, ['compare', qt, mask, file, path.join(dir, `${name}-diff.png`)], {
+      encoding: 'utf8',
+    });
+    return { status: run.status, report: `${run.stdout}${run.stderr}` };
+  };
+}
+
+// A scratch folder for a test file's images: made before its first test,
+// removed after its last. Read s.dir inside the tests.
+function scratch(prefix) {
+  const { before, after } = require('node:test');
+  const fs = require('node:fs');
+  const s = { dir: null };
+  before(() => {
+    s.dir = fs.mkdtempSync(path.join(process.env.KOMAYUKI_SCRATCH || require('node:os').tmpdir(), prefix));
+  });
+  after(() => {
+    if (s.dir) fs.rmSync(s.dir, { recursive: true, force: true });
+  });
+  return s;
+}
+
 // The check marks of the round items, as a list of round numbers.
 async function checkedRounds(page) {
   return page.evaluate(() =>
@@ -281,6 +364,9 @@ module.exports = {
   clickCell,
   clickPixel,
   closeDialog,
+  context,
+  decodePng,
+  desktopCanvas,
   dialog,
   idle,
   launch,
@@ -294,6 +380,7 @@ module.exports = {
   play,
   px,
   readBmp,
+  scratch,
   solve,
   startRound,
   startServer,

@@ -1,5 +1,5 @@
-// The page as it opens: the window frame, the canvas at the pixels the
-// geometry gives, and the canvas's scale on denser screens.
+// The page as it opens: the window frame and the canvas at the pixels the
+// geometry gives (denser screens: screens.test.js).
 'use strict';
 
 const { describe, it, before, after } = require('node:test');
@@ -104,59 +104,4 @@ describe('start-up', () => {
     assert.deepEqual(page.problems, []);
     assert.equal((await h.stats(page)).fontLoaded, true);
   });
-});
-
-describe('denser screens', () => {
-  // Device pixel ratio -> the whole factor each canvas pixel is shown at.
-  const cases = [
-    [1, 1],
-    [2, 2],
-    [1.5, 2],
-    [1.25, 1],
-  ];
-  for (const [ratio, factor] of cases) {
-    it(`shows the canvas ${factor} device pixels a pixel at a ratio of ${ratio}`, async () => {
-      const page = await h.open(ctx.browser, ctx.server.url, { deviceScaleFactor: ratio });
-      try {
-        const { box, width } = await page.evaluate(() => {
-          const c = document.getElementById('canvas');
-          const r = c.getBoundingClientRect();
-          return { box: { width: r.width, height: r.height }, width: c.width };
-        });
-        assert.ok(Math.abs(box.width * ratio - width * factor) < 0.5, `${box.width} css px`);
-        assert.equal(
-          await page.evaluate(() => getComputedStyle(document.getElementById('canvas')).imageRendering),
-          'pixelated',
-        );
-        if (factor === 2) {
-          // Crisp: the device pixels of one canvas pixel are all alike.
-          const shot = await page.locator('#canvas').screenshot({ scale: 'device' });
-          const blurred = await page.evaluate(async (png) => {
-            const bytes = Uint8Array.from(atob(png), (ch) => ch.charCodeAt(0));
-            const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
-            const c = new OffscreenCanvas(bitmap.width, bitmap.height);
-            const g = c.getContext('2d');
-            g.drawImage(bitmap, 0, 0);
-            const w = Math.min(bitmap.width, 800);
-            const hgt = Math.min(bitmap.height, 800);
-            const d = new Uint32Array(g.getImageData(0, 0, w, hgt).data.buffer);
-            let count = 0;
-            for (let y = 0; y + 1 < hgt; y += 2) {
-              for (let x = 0; x + 1 < w; x += 2) {
-                const v = d[y * w + x];
-                if (d[y * w + x + 1] !== v || d[(y + 1) * w + x] !== v || d[(y + 1) * w + x + 1] !== v) {
-                  count++;
-                }
-              }
-            }
-            return count;
-          }, shot.toString('base64'));
-          assert.equal(blurred, 0);
-        }
-        assert.deepEqual(page.problems, []);
-      } finally {
-        await page.context().close();
-      }
-    });
-  }
 });
