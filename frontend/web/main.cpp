@@ -37,6 +37,29 @@ EMSCRIPTEN_KEEPALIVE void komayuki_close() {
   if (core != nullptr) core->close();
 }
 
+// A key of the board cursor (frontend/cursor.h).
+EMSCRIPTEN_KEEPALIVE void komayuki_key(int key) {
+  if (core != nullptr) core->key(key);
+}
+
+// The cursor as the page shows it over the canvas: part 0 whether it
+// shows, 1 to 4 its outline's left, top, right and bottom canvas pixels,
+// 5 its colour as 0xRRGGBB, 6 its width in canvas pixels.
+EMSCRIPTEN_KEEPALIVE int komayuki_cursor(int part) {
+  CursorBox box;
+  if (core == nullptr || !core->cursor_outline(&box)) return 0;
+  switch (part) {
+    case 0: return 1;
+    case 1: return box.left;
+    case 2: return box.top;
+    case 3: return box.right;
+    case 4: return box.bottom;
+    case 5: return kCursorRgb[0] << 16 | kCursorRgb[1] << 8 | kCursorRgb[2];
+    case 6: return kCursorWidth;
+    default: return 0;
+  }
+}
+
 // The device pixel ratio or the viewport changed.
 EMSCRIPTEN_KEEPALIVE void komayuki_screen_changed() {
   if (core != nullptr) core->screen_changed();

@@ -250,9 +250,41 @@
     },
     () => box.open,
   );
+  // The board cursor: the core moves it and presses with it; the page
+  // only shows it, over the canvas and never on it.
+  const CURSOR_KEYS = {
+    ArrowLeft: 1, ArrowRight: 2, ArrowUp: 3, ArrowDown: 4,
+    Enter: 5, ' ': 5, Escape: 6, Backspace: 6,
+  };
+  const cursorEl = document.createElement('div');
+  cursorEl.id = 'cursor';
+  cursorEl.hidden = true;
+  clientEl.appendChild(cursorEl);
+  function showCursor() {
+    if (!wasm || ended || !wasm._komayuki_cursor(0)) {
+      cursorEl.hidden = true;
+      return;
+    }
+    const [left, top, right, bottom, colour, width] = [1, 2, 3, 4, 5, 6].map((p) => wasm._komayuki_cursor(p));
+    Object.assign(cursorEl.style, {
+      left: `${left}px`, top: `${top}px`,
+      width: `${right - left + 1}px`, height: `${bottom - top + 1}px`,
+      borderWidth: `${width}px`, borderColor: `#${colour.toString(16).padStart(6, '0')}`,
+    });
+    cursorEl.hidden = false;
+  }
   window.addEventListener('keydown', (e) => {
     if (box.open || ended) return;
-    if (menu.key(e)) e.preventDefault();
+    if (menu.key(e)) {
+      e.preventDefault();
+      return;
+    }
+    const key = CURSOR_KEYS[e.key];
+    // Keys on a button or the menu bar are theirs.
+    if (!key || !wasm || e.altKey || e.ctrlKey || e.metaKey || e.target.closest?.('button, [role=menubar]')) return;
+    e.preventDefault();
+    wasm._komayuki_key(key);
+    showCursor();
   });
 
   // A press in device pixels from the canvas's corner, which lies on a
@@ -267,6 +299,7 @@
     const at = canvas.getBoundingClientRect();
     const shift = (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0);
     wasm._komayuki_press(button, shift, (e.clientX - at.left) * r, (e.clientY - at.top) * r);
+    showCursor();
   });
   canvas.addEventListener('contextmenu', (e) => e.preventDefault());
 
