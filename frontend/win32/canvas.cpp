@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "assets/bmp.h"
-#include "shell/twips.h"
 #include "frontend/win32/text.h"
 
 namespace {
@@ -30,29 +28,37 @@ void fill_rect(HDC dc, int left, int top, int right, int bottom, Rgb colour) {
   FillRect(dc, &area, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
 }
 
+// The window font at a height in pixels, Shift-JIS. Where the face is
+// missing, the font mapper picks a stand-in for the character set.
+HFONT window_font(const std::wstring& face, int pixels, int bold) {
+  // A negative height asks for the character (em) height, as the other
+  // backends size their text.
+  return CreateFontW(-pixels, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
+                     SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                     VARIABLE_PITCH | FF_ROMAN, face.c_str());
+}
+
 }  // namespace
 
-Picture picture_from_bmp(埋込データ file) {
+Picture picture_from_rgb(int width, int height, const unsigned char* rgb) {
   Picture picture;
-  Rgb画像 image;
-  if (file.data == nullptr || !bmp_読込(file.data, file.size, &image)) return picture;
   void* bits = nullptr;
-  HBITMAP bitmap = dib_section(image.幅, image.高さ, &bits);
+  HBITMAP bitmap = width > 0 && height > 0 ? dib_section(width, height, &bits) : nullptr;
   if (bitmap == nullptr || bits == nullptr) return picture;
-  const int stride = (image.幅 * 3 + 3) & ~3;
+  const int stride = (width * 3 + 3) & ~3;
   auto* rows = static_cast<unsigned char*>(bits);
-  for (int y = 0; y < image.高さ; ++y) {
+  for (int y = 0; y < height; ++y) {
     unsigned char* row = rows + static_cast<size_t>(y) * stride;
-    for (int x = 0; x < image.幅; ++x) {
-      const Rgb画素 p = image.at(x, y);
-      row[x * 3] = p.b;
-      row[x * 3 + 1] = p.g;
-      row[x * 3 + 2] = p.r;
+    const unsigned char* from = rgb + static_cast<size_t>(y) * width * 3;
+    for (int x = 0; x < width; ++x) {
+      row[x * 3] = from[x * 3 + 2];
+      row[x * 3 + 1] = from[x * 3 + 1];
+      row[x * 3 + 2] = from[x * 3];
     }
   }
   picture.bitmap = bitmap;
-  picture.width = image.幅;
-  picture.height = image.高さ;
+  picture.width = width;
+  picture.height = height;
   return picture;
 }
 
@@ -61,22 +67,35 @@ void picture_free(Picture& picture) {
   picture = Picture();
 }
 
-int canvas_init(Canvas& canvas, int width, int height) {
-  width = std::max(width, 1);
-  height = std::max(height, 1);
+void canvas_size(Canvas& canvas, int width, int height, Rgb colour) {
+  const int w = std::max({width, canvas.width, 1}), h = std::max({height, canvas.height, 1});
+  if (canvas.dc != nullptr && w == canvas.width && h == canvas.height) return;
   void* bits = nullptr;
-  HBITMAP bitmap = dib_section(width, height, &bits);
-  if (bitmap == nullptr) return 0;
-  canvas.dc = CreateCompatibleDC(nullptr);
-  canvas.source = CreateCompatibleDC(nullptr);
-  canvas.bitmap = bitmap;
-  canvas.first_bitmap = SelectObject(canvas.dc, bitmap);
-  canvas.width = width;
-  canvas.height = height;
-  SetBkMode(canvas.dc, TRANSPARENT);
-  SetTextAlign(canvas.dc, TA_TOP | TA_LEFT | TA_NOUPDATECP);
-  fill_rect(canvas.dc, 0, 0, width, height, canvas.fill);
-  return 1;
+  HBITMAP grown = dib_section(w, h, &bits);
+  if (grown == nullptr) return;
+  if (canvas.dc == nullptr) {
+    canvas.dc = CreateCompatibleDC(nullptr);
+    canvas.source = CreateCompatibleDC(nullptr);
+    SetBkMode(canvas.dc, TRANSPARENT);
+    SetTextAlign(canvas.dc, TA_TOP | TA_LEFT | TA_NOUPDATECP);
+  }
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ first = SelectObject(dc, grown);
+  fill_rect(dc, 0, 0, w, h, colour);
+  if (canvas.bitmap != nullptr) {
+    BitBlt(dc, 0, 0, canvas.width, canvas.height, canvas.dc, 0, 0, SRCCOPY);
+  }
+  SelectObject(dc, first);
+  DeleteDC(dc);
+  HGDIOBJ before = SelectObject(canvas.dc, grown);
+  if (canvas.bitmap == nullptr) {
+    canvas.first_bitmap = before;
+  } else {
+    DeleteObject(canvas.bitmap);
+  }
+  canvas.bitmap = grown;
+  canvas.width = w;
+  canvas.height = h;
 }
 
 void canvas_free(Canvas& canvas) {
@@ -92,45 +111,22 @@ void canvas_free(Canvas& canvas) {
   }
   canvas.dc = canvas.source = nullptr;
   canvas.bitmap = nullptr;
-}
-
-void canvas_cover(Canvas& canvas, int width, int height) {
-  if (canvas.dc == nullptr) return;
-  if (width <= canvas.width && height <= canvas.height) return;
-  const int w = std::max(width, canvas.width), h = std::max(height, canvas.height);
-  void* bits = nullptr;
-  HBITMAP grown = dib_section(w, h, &bits);
-  if (grown == nullptr) return;  // the old canvas stays; the rest shows the fill
-  HDC dc = CreateCompatibleDC(nullptr);
-  HGDIOBJ first = SelectObject(dc, grown);
-  fill_rect(dc, 0, 0, w, h, canvas.fill);
-  BitBlt(dc, 0, 0, canvas.width, canvas.height, canvas.dc, 0, 0, SRCCOPY);
-  SelectObject(dc, first);
-  DeleteDC(dc);
-  SelectObject(canvas.dc, grown);
-  DeleteObject(canvas.bitmap);
-  canvas.bitmap = grown;
-  canvas.width = w;
-  canvas.height = h;
+  canvas.width = canvas.height = 0;
 }
 
 void canvas_fill(Canvas& canvas, Rgb colour) {
-  canvas.fill = colour;
   if (canvas.dc != nullptr) fill_rect(canvas.dc, 0, 0, canvas.width, canvas.height, colour);
 }
 
-void canvas_picture(Canvas& canvas, const Picture& picture, float x, float y) {
+void canvas_picture(Canvas& canvas, const Picture& picture, int x, int y) {
   if (picture.bitmap == nullptr || canvas.dc == nullptr) return;
   HGDIOBJ before = SelectObject(canvas.source, picture.bitmap);
-  BitBlt(canvas.dc, to_px(x), to_px(y), picture.width, picture.height, canvas.source, 0, 0,
-         SRCCOPY);
+  BitBlt(canvas.dc, x, y, picture.width, picture.height, canvas.source, 0, 0, SRCCOPY);
   SelectObject(canvas.source, before);
 }
 
-void canvas_box(Canvas& canvas, float x1, float y1, float x2, float y2, Rgb colour) {
+void canvas_box(Canvas& canvas, int left, int top, int right, int bottom, Rgb colour) {
   if (canvas.dc == nullptr) return;
-  const PixelBox box = box_px(x1, y1, x2, y2);
-  const int left = box.left, right = box.right, top = box.top, bottom = box.bottom;
   // Four one-pixel strips; the bitmap clips what lies outside it.
   fill_rect(canvas.dc, left, top, right + 1, top + 1, colour);
   fill_rect(canvas.dc, left, bottom, right + 1, bottom + 1, colour);
@@ -138,38 +134,29 @@ void canvas_box(Canvas& canvas, float x1, float y1, float x2, float y2, Rgb colo
   fill_rect(canvas.dc, right, top, right + 1, bottom + 1, colour);
 }
 
-HFONT window_font(int pixels, int bold) {
-  // A negative height asks for the character (em) height, as the other
-  // backends size their text.
-  return CreateFontW(-pixels, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
-                     SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                     VARIABLE_PITCH | FF_ROMAN, L"ＭＳ Ｐ明朝");
-}
-
-void canvas_text(Canvas& canvas, float x, float y, const std::string& text, float points,
+void canvas_text(Canvas& canvas, int x, int y, const std::string& text, int pixels, int bold,
                  Rgb colour) {
   if (text.empty() || canvas.dc == nullptr) return;
-  const int pixels = points_to_px(points);
   HFONT font = nullptr;
   for (CanvasFont& f : canvas.fonts) {
-    if (f.font != nullptr && f.pixels == pixels && f.bold == canvas.bold) {
+    if (f.font != nullptr && f.pixels == pixels && f.bold == bold) {
       font = f.font;
       break;
     }
     if (f.font == nullptr) {
-      f = {pixels, canvas.bold, window_font(pixels, canvas.bold)};
+      f = {pixels, bold, window_font(canvas.face, pixels, bold)};
       font = f.font;
       break;
     }
   }
   // More sizes than the cache holds: a font for this print alone.
   const int own = font == nullptr;
-  if (own) font = window_font(pixels, canvas.bold);
+  if (own) font = window_font(canvas.face, pixels, bold);
   if (font == nullptr) return;
   const std::wstring wide = utf8_to_wide(text);
   HGDIOBJ before = SelectObject(canvas.dc, font);
   SetTextColor(canvas.dc, to_colorref(colour));
-  TextOutW(canvas.dc, to_px(x), to_px(y), wide.data(), static_cast<int>(wide.size()));
+  TextOutW(canvas.dc, x, y, wide.data(), static_cast<int>(wide.size()));
   SelectObject(canvas.dc, before);
   if (own) DeleteObject(font);
 }

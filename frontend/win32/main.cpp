@@ -3,22 +3,21 @@
 // After windows.h, whose types it uses.
 #include <mmsystem.h>
 
+#include "frontend/win32/win32_backend.h"
 #include "game/form1.h"
-#include "frontend/win32/win32_platform.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
   // Sleep() to the millisecond, for the frame pacing of the animations.
   timeBeginPeriod(1);
   int status = 1;
   {
-    Win32Platform platform(instance);
-    if (platform.hwnd != nullptr) {
-      Form1 form(platform);
-      platform.input.form = &form;
-      form.Form_Load();
-      if (!platform.ended && platform.hwnd != nullptr) {
-        ShowWindow(platform.hwnd, show);
-        UpdateWindow(platform.hwnd);
+    Win32Program program(instance);
+    if (program.backend.hwnd != nullptr) {
+      Form1 form(program.core);
+      program.core.start(form);
+      if (!program.core.ended && program.backend.hwnd != nullptr) {
+        ShowWindow(program.backend.hwnd, show);
+        UpdateWindow(program.backend.hwnd);
       }
       MSG message;
       BOOL got;

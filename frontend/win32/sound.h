@@ -28,8 +28,14 @@ SoundCall sound_call_for(const std::wstring& text);
 // still be a sound alias registered by the user.
 std::wstring sound_target(const std::wstring& program_dir, const std::string& name);
 
-// Starts the named sound; the result is ignored, silence is fine.
-void sound_play(const std::wstring& program_dir, const std::string& name);
+// Starts the named sound; answers how long it plays in milliseconds, 0
+// when it did not start or its length is not known (a sound alias).
+int sound_play(const std::wstring& program_dir, const std::string& name);
+
+// The length in milliseconds of the WAV file at `path` from its RIFF
+// header (the data chunk's size over the format's byte rate); 0 when the
+// file is missing or no WAV.
+int wav_ms(const std::wstring& path);
 
 // The folder the running program was started from, without a trailing
 // backslash.

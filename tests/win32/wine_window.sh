@@ -15,10 +15,14 @@
 #                           silent, with a stand-in font and no box of its own
 #   close PROGRAM CLOSER    with a piece selected in round 1, the close box's
 #                           request ends the program at once, status 0
-#   dpi PROGRAM CANVAS      at 192 pixels per inch the canvas shows as crisp
-#                           2 x 2 blocks equal to the desktop canvas, and a
-#                           click reaches the game where it was aimed
-# WINEPREFIX names the prefix (bad-input and dpi work on a linked copy).
+#   dpi-N PROGRAM CANVAS    at N pixels per inch, round 1 started: the whole
+#                           scene shows and the canvas covers the client area
+#                           (at a whole factor as exact blocks equal to the
+#                           desktop canvas); a press at the centre of each
+#                           piece's cell and just inside its four edges
+#                           selects that cell alone, a right press cancels
+# WINEPREFIX names the prefix (bad-input and dpi work on a linked copy);
+# KOMAYUKI_SHOT_DIR, where set, keeps dpi's screenshot as win32-N.png.
 # Closing a message box takes Wine about 2 s here: with no window manager
 # it waits that long for the box's window to be withdrawn.
 set -euo pipefail
@@ -74,6 +78,9 @@ private_prefix() {
   done
   export WINEPREFIX=$copy
 }
+# Device pixels per canvas pixel, in hundredths; scale: the whole factor
+# where the canvas is shown in blocks, else the factor rounded up.
+f100=100
 scale=1
 case $mode in
   bad-input)
@@ -88,15 +95,36 @@ case $mode in
     cp "$program" "$work/bare/KOMAYUKI.exe"
     program=$work/bare/KOMAYUKI.exe
     ;;
-  dpi)
-    # A screen of 192 pixels per inch: the canvas is shown twice as large.
+  dpi-*)
+    dpi=${mode#dpi-}
+    # The screen's own size: the factor is dpi / 96, but 2.5 leaves the
+    # window taller than the 1080 rows of the screen and falls back to 2.
+    case $dpi in
+      96) f100=100 ;; 120) f100=125 ;; 144) f100=150 ;; 168) f100=175 ;; 192) f100=200 ;;
+      240) f100=200 ;; *) fail "no factor known for $dpi dpi" ;;
+    esac
+    scale=$(((f100 + 99) / 100))
     private_prefix
-    WINEDEBUG=-all wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 192 /f \
+    WINEDEBUG=-all wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f \
       >/dev/null 2>&1 || fail "could not set the screen's pixels per inch"
     wineserver -w
-    scale=2
     ;;
 esac
+# The pixel at ($1, $2) is colour $3; smoothing, at a fractional factor,
+# blends a third of a neighbour in.
+is_near() {
+  local tolerance=$((f100 % 100 ? 80 : 0)) want seen i
+  shot
+  read -r -a want <<<"$3"
+  read -r -a seen <<<"$(pixel "$1" "$2")"
+  for i in 0 1 2; do
+    [ $((seen[i] - want[i])) -le $tolerance ] && [ $((want[i] - seen[i])) -le $tolerance ] || return 1
+  done
+}
+# Device pixels from the client area's edge to canvas pixel $1's block:
+# its first, and the one under its centre.
+block_start() { echo $((($1 * f100 + 99) / 100)); }
+block_middle() { echo $((($1 * 2 + 1) * f100 / 200)); }
 
 # --- helpers on the screen ----------------------------------------------------
 . "$(dirname "$0")/../support/screen.sh"
@@ -126,7 +154,8 @@ start_program() {
   win=$(windows_named KOMAYUKI | first)
   read -r wx wy ww wh < <(geometry "$win")
   echo "window at $wx,$wy size ${ww}x$wh"
-  [ "$ww" -gt $((500 * scale)) ] && [ "$wh" -gt $((450 * scale)) ] || fail "window size ${ww}x$wh"
+  [ "$ww" -gt $((500 * f100 / 100)) ] && [ "$wh" -gt $((450 * f100 / 100)) ] ||
+    fail "window size ${ww}x$wh"
   wait_for 10 canvas_top >/dev/null || fail "no canvas below the menu bar"
   ox=$wx
   oy=$(canvas_top)
@@ -134,18 +163,18 @@ start_program() {
   [ "$menu_y" -ge 0 ] || menu_y=1
   echo "client area at $ox,$oy"
   # The opening screen: cell (1, 1)'s green outline corner, the banner.
-  wait_for 10 is_pixel "$(sx 460)" "$(sy 430)" "0 128 0" || fail "cell (1,1) corner not green"
-  [ "$(pixel "$(sx 6200)" "$(sy 300)")" = "255 255 128" ] ||
+  wait_for 10 is_near "$(sx 460)" "$(sy 430)" "0 128 0" || fail "cell (1,1) corner not green"
+  is_near "$(sx 6200)" "$(sy 300)" "255 255 128" ||
     fail "banner corner is $(pixel "$(sx 6200)" "$(sy 300)")"
 }
 # Screen point of a twips position, with the program's rounding.
-sx() { echo $((ox + scale * (($1 * 2 + 15) / 30))); }
-sy() { echo $((oy + scale * (($1 * 2 + 15) / 30))); }
+sx() { echo $((ox + $(block_middle $((($1 * 2 + 15) / 30))))); }
+sy() { echo $((oy + $(block_middle $((($1 * 2 + 15) / 30))))); }
 
 menu_game() {
   local before
   before=$(other_windows)
-  xdotool mousemove $((wx + 18 * scale)) "$menu_y" click 1
+  xdotool mousemove $((wx + 18 * f100 / 100)) "$menu_y" click 1
   wait_for 5 new_window "$before" >/dev/null || fail "GAME did not open"
   game_menu=$(new_window "$before")
 }
@@ -157,7 +186,7 @@ start_round1() {
   start_menu=$(new_window "$game_menu")
   click_item "$start_menu" 1 7
   # Round 1's goal is cell (5, 1): its top edge turns red once the round is open.
-  wait_for 20 is_pixel "$(sx $((-100 + 560 * 5 + 280)))" "$(sy 430)" "255 0 0" ||
+  wait_for 20 is_near "$(sx $((-100 + 560 * 5 + 280)))" "$(sy 430)" "255 0 0" ||
     fail "round 1 did not open (goal outline not red)"
 }
 quit_by_menu() {
@@ -182,7 +211,7 @@ close_box() {
     # The key went astray: the OK button stands at the box's bottom middle.
     local bx by bw bh
     read -r bx by bw bh < <(geometry "$box")
-    xdotool mousemove $((bx + bw / 2)) $((by + bh - 22 * scale)) click 1
+    xdotool mousemove $((bx + bw / 2)) $((by + bh - 22 * f100 / 100)) click 1
     wait_for 10 box_gone "$1" || fail "the box \"$1\" did not close"
   }
 }
@@ -217,6 +246,116 @@ matches_canvas() {
   convert "$work/$1-mask.png" -crop "$crop" +repage "$work/mask.png"
   "$tool" compare "$work/ref.png" "$work/mask.png" "$work/client.png" "$work/diff.png" \
     >"$work/compare.txt" 2>&1
+}
+
+# The desktop canvas $1 at the factor: at every canvas pixel in a uniform
+# 5 x 5 patch outside the text areas, the screen shows its colour; only
+# the edges between colours may be smoothed. Over the client area's part
+# on the screen, which must hold the whole scene (board, figure, banner:
+# canvas pixels 31 to 528 across, 1 to 438 down).
+shows_canvas() {
+  shot
+  local sw sh
+  read -r sw sh < <(identify -format '%w %h' "$work/shot.png")
+  local x0=$((ox < 0 ? -ox : 0)) y0=$((oy < 0 ? -oy : 0))
+  local x1=$((ox + ww < sw ? ww : sw - ox)) y1=$((wy + wh < sh ? wy + wh - oy : sh - oy))
+  [ "$(block_start 31)" -ge "$x0" ] && [ "$(block_start 1)" -ge "$y0" ] &&
+    [ "$(block_start 528)" -le "$x1" ] && [ "$(block_start 438)" -le "$y1" ] || {
+    echo "the scene is cut: client $x0..$x1 x $y0..$y1 on the screen" >"$work/compare.txt"
+    return 1
+  }
+  local cw ch
+  read -r cw ch < <(identify -format '%w %h' "$work/$1.png")
+  local size="$((cw * f100 / 100))x$((ch * f100 / 100))!" part="$((x1 - x0))x$((y1 - y0))+$x0+$y0"
+  # Uniform: the patch's brightest and darkest agree in every channel.
+  convert "$work/$1.png" \( -clone 0 -morphology Dilate Square:2 \) \( -clone 0 -morphology Erode Square:2 \) \
+    -delete 0 -compose difference -composite -separate -evaluate-sequence max -threshold 0 -negate \
+    "$work/$1-mask.png" -compose multiply -composite -sample "$size" -crop "$part" +repage \
+    "$work/keep.png"
+  convert "$work/$1.png" -sample "$size" -crop "$part" +repage "$work/keep.png" \
+    -compose multiply -composite "$work/want.png"
+  convert "$work/shot.png" -crop "$((x1 - x0))x$((y1 - y0))+$((ox + x0))+$((oy + y0))" +repage \
+    "$work/keep.png" -compose multiply -composite "$work/seen.png"
+  local differ
+  differ=$(compare -metric AE -fuzz 3% "$work/want.png" "$work/seen.png" null: 2>&1 || true)
+  echo "$differ of the uniform canvas pixels' device pixels differ" >"$work/compare.txt"
+  [ "$differ" = 0 ] || return 1
+  # No bare band: the client area's last column and row show the canvas.
+  local edge
+  for edge in "1x$((y1 - y0))+$((ox + x1 - 1))+$((oy + y0))" "$((x1 - x0))x1+$((ox + x0))+$((oy + y1 - 1))"; do
+    [ "$(convert "$work/shot.png" -crop "$edge" -colorspace gray -format '%[fx:minima > 0.25]' info:)" = 1 ] || {
+      echo "a bare band at the client area's edge $edge" >"$work/compare.txt"
+      return 1
+    }
+  done
+}
+# The board's part of the screen, in board.miff or $1.miff, uncompressed
+# for speed; it starts bx, by device pixels into the client area (more
+# than 0 where the client area starts off the screen).
+board_shot() {
+  bx=$((ox < 0 ? -ox : 0)) by=$((oy < 0 ? -oy : 0))
+  import -window root -crop "$(($(block_start 372) - bx))x$(($(block_start 442) - by))+$((ox + bx))+$((oy + by))" \
+    +repage "$work/${1:-board}.miff"
+}
+# What changed on the board since base.miff: change is its bounding box
+# "left top right bottom" in client area device pixels, or "none".
+board_change() {
+  board_shot
+  local box
+  box=$(convert "$work/base.miff" "$work/board.miff" -compose difference -composite -separate \
+    -evaluate-sequence max -threshold 4% -format '%@' info: 2>/dev/null)
+  case $box in 0x0+* | "") change=none ;;
+    *) change=$(awk -F'[x+]' -v x="$bx" -v y="$by" '{print $3 + x, $4 + y, $3 + x + $1 - 1, $4 + y + $2 - 1}' <<<"$box") ;;
+  esac
+}
+changed() { board_change && [ "$change" != none ]; }
+unchanged() { board_change && [ "$change" = none ]; }
+# The canvas pixels whose twips fall in cell $3 of a board axis that
+# starts at $1 twips in cells of $2: first and last (the game floors).
+cell_pixels() {
+  local a=$(($1 + $2 * $3)) z=$(($1 + $2 * ($3 + 1)))
+  echo $(((a + 14) / 15)) $(((z + 14) / 15 - 1))
+}
+# Device pixels of canvas pixels $1 to $2: first and last.
+device_span() { echo "$(block_start "$1")" $(($(block_start $(($2 + 1))) - 1)); }
+# The selection outline of cell ($1, $2) in device pixels, "l t r b": its
+# canvas pixels are the cell's corners rounded as the game rounds them.
+outline_box() {
+  local l=$(((560 * $1 - 100 + 7) / 15)) r=$(((560 * $1 + 460 + 7) / 15))
+  local t=$(((680 * $2 - 250 + 7) / 15)) b=$(((680 * $2 + 430 + 7) / 15))
+  echo "$(block_start "$l")" "$(block_start "$t")" $(($(block_start $((r + 1))) - 1)) \
+    $(($(block_start $((b + 1))) - 1))
+}
+# Presses at device point ($3, $4) of the client area, which must select
+# cell ($1, $2) and nothing else, then cancels with a right press.
+press_selects() {
+  local c=$1 r=$2 x=$3 y=$4 want got
+  xdotool mousemove $((ox + x)) $((oy + y)) click 1
+  wait_for 10 changed ||
+    fail "a press at $x,$y for cell ($c, $r) changed nothing$(titled_others | sed 's/^/; box: /')"
+  # The outline is drawn at once: a second look sees all of it.
+  board_change
+  got=$change
+  want=$(outline_box "$c" "$r")
+  # Smoothing may blend the outline into two device pixels more outside.
+  read -r gl gt gr gb <<<"$got"
+  read -r wl wt wr wb <<<"$want"
+  local slop=$((f100 % 100 ? 2 : 0))
+  [ $((gl - wl)) -le 0 ] && [ $((gl - wl)) -ge -$slop ] && [ $((gt - wt)) -le 0 ] &&
+    [ $((gt - wt)) -ge -$slop ] && [ $((gr - wr)) -ge 0 ] && [ $((gr - wr)) -le $slop ] &&
+    [ $((gb - wb)) -ge 0 ] && [ $((gb - wb)) -le $slop ] ||
+    fail "a press at $x,$y for cell ($c, $r) changed $got on the board, not the outline $want"
+  # The outline is white: the whitest of the three device pixels across
+  # the middle of its top edge. Smoothing blends it with its neighbours,
+  # the cell (its lowest channel 96) and the green; no other outline nor
+  # a cell comes above 100.
+  local white least=$((f100 % 100 ? 150 : 255))
+  white=$(convert "$work/board.miff" -crop "1x3+$(((wl + wr) / 2 - bx))+$((wt - 1 - by))" \
+    -separate -evaluate-sequence min -format '%[fx:int(255 * maxima)]' info:)
+  [ "$white" -ge "$least" ] || fail "cell ($c, $r)'s outline is not white: its whitest channel low $white"
+  xdotool mousemove $((ox + x)) $((oy + y)) click 3
+  wait_for 10 unchanged || fail "the right press did not cancel cell ($c, $r)'s selection"
+  presses=$((presses + 1))
 }
 
 figure_shot() { shot && convert "$work/shot.png" -crop "67x110+$(sx 6620)+$(sy 1790)" +repage txt:- | sed 1d | md5sum; }
@@ -299,16 +438,43 @@ case $mode in
     [ "$status" -eq 0 ] || fail "exit status $status"
     echo "the close request ended the program with a piece selected; exit status 0"
     ;;
-  dpi)
-    "$tool" dump "$work/start.png" "$work/start-mask.png" >/dev/null 2>&1 ||
-      fail "$tool dump failed"
+  dpi-*)
+    "$tool" dump "$work/round1.png" "$work/round1-mask.png" 3 >/dev/null 2>&1 ||
+      fail "$tool dump 3 failed"
     start_program
-    wait_for 10 matches_canvas start || fail "at 192 dpi: $(cat "$work/compare.txt")"
-    echo "at 192 dpi, every canvas pixel a 2 x 2 block: $(head -1 "$work/compare.txt")"
-    # A press reaches the game in canvas twips: the figure answers.
-    xdotool mousemove "$(sx 7100)" "$(sy 2600)" click 1
-    wait_for 20 has_window "やめてください！" || fail "a click on the figure went astray"
-    close_box "やめてください！"
+    echo "at $dpi dpi: window ${ww}x$wh, factor $f100/100"
+    start_round1
+    # Once the round start stands still.
+    wait_for 20 shows_canvas round1 || fail "at $dpi dpi: $(cat "$work/compare.txt")"
+    echo "the whole scene shows, the canvas covers the client area: $(cat "$work/compare.txt")"
+    if [ -n "${KOMAYUKI_SHOT_DIR:-}" ]; then
+      mkdir -p "$KOMAYUKI_SHOT_DIR"
+      convert "$work/shot.png" -crop "${ww}x$((wy + wh))+$((wx > 0 ? wx : 0))+0" +repage \
+        "$KOMAYUKI_SHOT_DIR/win32-$dpi.png"
+    fi
+    if [ $((f100 % 100)) = 0 ]; then
+      scale=$((f100 / 100))
+      matches_canvas round1 || fail "at $dpi dpi: $(cat "$work/compare.txt")"
+      echo "every canvas pixel a $scale x $scale block equal to the desktop canvas: $(head -1 "$work/compare.txt")"
+    fi
+    # Round 1's pieces stand on columns 4 to 6 of rows 2 to 4.
+    board_shot base
+    presses=0
+    for r in 2 3 4; do
+      read -r top bottom < <(device_span $(cell_pixels -250 680 "$r"))
+      for c in 4 5 6; do
+        read -r left right < <(device_span $(cell_pixels -100 560 "$c"))
+        middle_x=$(((left + right) / 2)) middle_y=$(((top + bottom) / 2))
+        press_selects "$c" "$r" "$middle_x" "$middle_y"
+        press_selects "$c" "$r" "$left" "$middle_y"
+        press_selects "$c" "$r" "$right" "$middle_y"
+        press_selects "$c" "$r" "$middle_x" "$top"
+        press_selects "$c" "$r" "$middle_x" "$bottom"
+      done
+    done
+    boxes=$(titled_others)
+    [ -z "$boxes" ] || fail "unexpected box: $boxes"
+    echo "$presses presses on the pieces' cells, centres and edges, each selected its cell alone"
     quit_by_menu
     ;;
   *)

@@ -1,0 +1,142 @@
+#include "frontend/win32/window.h"
+
+#include <windowsx.h>
+
+#include <cmath>
+
+#include "frontend/display.h"
+#include "frontend/win32/win32_backend.h"
+#include "game/form1.h"
+
+namespace {
+
+constexpr wchar_t kClassName[] = L"KOMAYUKI";
+constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+
+// The whole canvas from the client area's top-left corner, each canvas
+// pixel `factor` device pixels: BitBlt at 1, crisp blocks at a whole
+// factor, halftone in between. The core keeps the canvas covering the
+// client area.
+void paint(Win32Backend& backend) {
+  PAINTSTRUCT ps;
+  HDC dc = BeginPaint(backend.hwnd, &ps);
+  if (dc == nullptr) return;
+  const Canvas& canvas = backend.canvas;
+  const double f = backend.factor;
+  if (f == 1) {
+    const RECT& a = ps.rcPaint;
+    BitBlt(dc, a.left, a.top, a.right - a.left, a.bottom - a.top, canvas.dc, a.left, a.top,
+           SRCCOPY);
+  } else {
+    if (whole_factor(f)) {
+      SetStretchBltMode(dc, COLORONCOLOR);
+    } else {
+      SetStretchBltMode(dc, HALFTONE);
+      SetBrushOrgEx(dc, 0, 0, nullptr);  // as HALFTONE asks after the mode is set
+    }
+    StretchBlt(dc, 0, 0, static_cast<int>(std::lround(canvas.width * f)),
+               static_cast<int>(std::lround(canvas.height * f)), canvas.dc, 0, 0, canvas.width,
+               canvas.height, SRCCOPY);
+  }
+  EndPaint(backend.hwnd, &ps);
+}
+
+LRESULT CALLBACK window_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_NCCREATE) {
+    const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lparam);
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+  }
+  auto* backend = reinterpret_cast<Win32Backend*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  Frontend* core = backend != nullptr ? backend->core : nullptr;
+  switch (message) {
+    case WM_ERASEBKGND:
+      return 1;  // the canvas covers the whole client area
+    case WM_PAINT:
+      if (backend == nullptr || backend->hwnd != hwnd) break;
+      paint(*backend);
+      return 0;
+    case WM_SIZE:
+      if (backend != nullptr) report_client(*backend);
+      return 0;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+      if (core != nullptr) {
+        core->press(form_button(message), form_shift(wparam), GET_X_LPARAM(lparam),
+                    GET_Y_LPARAM(lparam));
+      }
+      return 0;
+    case WM_COMMAND:
+      if (HIWORD(wparam) == 0 && lparam == 0) {
+        if (core != nullptr) core->menu(LOWORD(wparam));
+        return 0;
+      }
+      break;
+    case WM_DISPLAYCHANGE:
+      if (core != nullptr) core->screen_changed();
+      return 0;
+    case WM_SETTINGCHANGE:
+      if (core != nullptr && wparam == SPI_SETWORKAREA) core->screen_changed();
+      break;
+    case WM_CLOSE:
+      // The close box ends the program at once; the game runs nothing.
+      if (core != nullptr) {
+        core->close();
+      } else {
+        DestroyWindow(hwnd);
+      }
+      return 0;
+    case WM_DESTROY:
+      PostQuitMessage(0);
+      return 0;
+    default:
+      break;
+  }
+  return DefWindowProcW(hwnd, message, wparam, lparam);
+}
+
+}  // namespace
+
+HWND create_window(HINSTANCE instance, HMENU bar, Win32Backend* backend) {
+  WNDCLASSEXW type = {};
+  type.cbSize = sizeof(type);
+  type.lpfnWndProc = window_proc;
+  type.hInstance = instance;
+  type.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
+  type.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON,
+                                               GetSystemMetrics(SM_CXSMICON),
+                                               GetSystemMetrics(SM_CYSMICON), 0));
+  type.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+  type.lpszClassName = kClassName;
+  RegisterClassExW(&type);
+  // Any first size: the core gives the window its own.
+  return CreateWindowExW(0, kClassName, L"KOMAYUKI", kStyle, CW_USEDEFAULT, CW_USEDEFAULT,
+                         CW_USEDEFAULT, CW_USEDEFAULT, nullptr, bar, instance, backend);
+}
+
+void report_client(Win32Backend& backend) {
+  RECT client{};
+  if (backend.core == nullptr || backend.hwnd == nullptr || !GetClientRect(backend.hwnd, &client)) {
+    return;
+  }
+  backend.core->client_size(client.right, client.bottom);
+}
+
+int form_button(UINT message) {
+  switch (message) {
+    case WM_LBUTTONDOWN:
+      return 左ボタン;
+    case WM_RBUTTONDOWN:
+      return 右ボタン;
+    case WM_MBUTTONDOWN:
+      return 中ボタン;
+    default:
+      return 0;
+  }
+}
+
+int form_shift(WPARAM keys) {
+  // Alt is not part of a mouse message's key state.
+  return ((keys & MK_SHIFT) ? 1 : 0) | ((keys & MK_CONTROL) ? 2 : 0) |
+         (GetKeyState(VK_MENU) < 0 ? 4 : 0);
+}

@@ -1,0 +1,17 @@
+// The game's window: its class, its procedure, which turns the window's
+// messages into calls of the frontend core, and its painting.
+#pragma once
+
+#include <windows.h>
+
+struct Win32Backend;
+
+// A hidden window of the game's class with the menu bar given.
+HWND create_window(HINSTANCE instance, HMENU bar, Win32Backend* backend);
+
+// Tells the core the client area's size.
+void report_client(Win32Backend& backend);
+
+// Mouse button and shift state as Form1 expects them, from a message.
+int form_button(UINT message);
+int form_shift(WPARAM keys);
