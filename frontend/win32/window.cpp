@@ -2,8 +2,10 @@
 
 #include <windowsx.h>
 
+#include <algorithm>
 #include <cmath>
 
+#include "frontend/cursor.h"
 #include "frontend/display.h"
 #include "frontend/win32/win32_backend.h"
 #include "game/form1.h"
@@ -12,6 +14,44 @@ namespace {
 
 constexpr wchar_t kClassName[] = L"KOMAYUKI";
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+
+// The keyboard's cursor over the canvas on the screen, never in it.
+void paint_cursor(const Win32Backend& backend, HDC dc) {
+  CursorBox box;
+  if (backend.core == nullptr || !backend.core->cursor_outline(&box)) return;
+  const double f = backend.factor;
+  auto at = [f](double canvas_px) { return static_cast<int>(std::lround(canvas_px * f)); };
+  const int l = at(box.left), t = at(box.top), r = at(box.right + 1), b = at(box.bottom + 1);
+  const int w = std::max(at(kCursorWidth), 1);
+  SetDCBrushColor(dc, RGB(kCursorRgb[0], kCursorRgb[1], kCursorRgb[2]));
+  const HBRUSH brush = static_cast<HBRUSH>(GetStockObject(DC_BRUSH));
+  for (const RECT& strip : {RECT{l, t, r, t + w}, RECT{l, b - w, r, b}, RECT{l, t, l + w, b},
+                            RECT{r - w, t, r, b}}) {
+    FillRect(dc, &strip, brush);
+  }
+}
+
+// The core's cursor key of a virtual key, 0 for any other.
+int cursor_key(WPARAM key) {
+  switch (key) {
+    case VK_LEFT:
+      return kKeyLeft;
+    case VK_RIGHT:
+      return kKeyRight;
+    case VK_UP:
+      return kKeyUp;
+    case VK_DOWN:
+      return kKeyDown;
+    case VK_SPACE:
+    case VK_RETURN:
+      return kKeyPress;
+    case VK_ESCAPE:
+    case VK_BACK:
+      return kKeyCancel;
+    default:
+      return 0;
+  }
+}
 
 // The whole canvas from the client area's top-left corner, each canvas
 // pixel `factor` device pixels: BitBlt at 1, crisp blocks at a whole
@@ -38,6 +78,7 @@ void paint(Win32Backend& backend) {
                static_cast<int>(std::lround(canvas.height * f)), canvas.dc, 0, 0, canvas.width,
                canvas.height, SRCCOPY);
   }
+  paint_cursor(backend, dc);
   EndPaint(backend.hwnd, &ps);
 }
 
@@ -66,6 +107,15 @@ LRESULT CALLBACK window_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpar
                     GET_Y_LPARAM(lparam));
       }
       return 0;
+    case WM_KEYDOWN: {
+      // Alt and F10 stay with DefWindowProc, which opens the menu bar.
+      const int key = cursor_key(wparam);
+      if (key == 0 || core == nullptr || GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_SHIFT) < 0) {
+        break;
+      }
+      core->key(key);
+      return 0;
+    }
     case WM_COMMAND:
       if (HIWORD(wparam) == 0 && lparam == 0) {
         if (core != nullptr) core->menu(LOWORD(wparam));

@@ -360,7 +360,81 @@ press_selects() {
 
 figure_shot() { shot && convert "$work/shot.png" -crop "67x110+$(sx 6620)+$(sy 1790)" +repage txt:- | sed 1d | md5sum; }
 
+# Keys to the game's window, one at a time as a player types them.
+keys() {
+  xdotool windowfocus --sync "$win" 2>/dev/null || true
+  local k
+  for k in "$@"; do
+    xdotool key "$k"
+    sleep 0.05
+  done
+}
+# The board cursor from cell ($cx, $cy) to cell ($1, $2) by arrow keys.
+cursor_to() {
+  while [ "$cx" -lt "$1" ]; do keys Right; cx=$((cx + 1)); done
+  while [ "$cx" -gt "$1" ]; do keys Left; cx=$((cx - 1)); done
+  while [ "$cy" -lt "$2" ]; do keys Down; cy=$((cy + 1)); done
+  while [ "$cy" -gt "$2" ]; do keys Up; cy=$((cy - 1)); done
+}
+# Plays round 1's shortest solution by the cursor's keys, the first
+# selection cancelled by Escape and taken again by Space. No box may open
+# before the clear.
+play_by_keys() {
+  local moves move a b c d
+  mapfile -t moves < <(solution_moves "$tool" 1)
+  [ ${#moves[@]} -gt 0 ] || fail "no solution from $tool"
+  for move in "${moves[@]}"; do
+    read -r a b c d <<<"$move"
+    cursor_to "$a" "$b"
+    keys Return
+    if [ "$move" = "${moves[0]}" ]; then
+      keys Escape space
+    fi
+    cursor_to "$c" "$d"
+    keys Return
+    [ "$move" = "${moves[-1]}" ] && break
+    for title in "失敗" "開始" "移動" "やめてください！"; do
+      has_window "$title" && fail "box \"$title\" after move $move"
+    done
+  done
+  return 0
+}
+
 case $mode in
+  keys)
+    start_program
+    # GAME → スタート → １面 from the keyboard: F10, down, right, Enter.
+    keys F10 Down Right Return
+    wait_for 20 is_near "$(sx $((-100 + 560 * 5 + 280)))" "$(sy 430)" "255 0 0" ||
+      fail "the keys did not open round 1 (goal outline not red)"
+    board_shot base
+    # The first arrow shows the cursor on the king, which round 1 has at (5, 4).
+    read -r cx cy < <("$tool" 1 | sed -nE 's/^ *[0-9]+\. *OU *\(([0-9]), ([0-9])\).*/\1 \2/p' | first)
+    keys Up
+    cursor_blue() {
+      shot
+      local r g b
+      read -r r g b < <(pixel "$(($(centre_x "$cx")))" "$((oy + $(block_start $(((680 * cy - 250 + 7) / 15))) ))")
+      [ "$b" -gt 200 ] && [ "$r" -lt 60 ] && [ "$g" -lt 150 ]
+    }
+    wait_for 10 cursor_blue || fail "no cursor outline on the king's cell ($cx, $cy)"
+    # A mouse press hides it again; the canvas never held it.
+    xdotool mousemove $((ox + 2)) $((oy + 2)) click 3
+    wait_for 10 unchanged || fail "the board kept a mark after the cursor went: $change"
+    keys Up
+    wait_for 10 cursor_blue || fail "the cursor did not come back"
+    play_by_keys
+    close_box "  ROUND"
+    read -r first_x first_y < <("$tool" 2 | sed -nE 's/^ *1\. *[A-Z]+ *\(([0-9]), ([0-9])\).*/\1 \2/p')
+    piece_shown() {
+      shot
+      convert "$work/shot.png" -crop "16x16+$(($(centre_x "$first_x") - 8))+$(($(centre_y "$first_y") - 8))" txt:- |
+        grep '#FFFF80' >/dev/null
+    }
+    wait_for 30 piece_shown || fail "round 2 did not open after the clear"
+    quit_by_menu
+    echo "round 1 played to its clear by keys alone under Wine; round 2 opened"
+    ;;
   round)
     start_program
     start_round1
