@@ -272,7 +272,7 @@
   const cursorEl = document.createElement('div');
   cursorEl.id = 'cursor';
   cursorEl.hidden = true;
-  clientEl.appendChild(cursorEl);
+  surface.appendChild(cursorEl);
   function showCursor() {
     if (!wasm || ended || !wasm._komayuki_cursor(0)) {
       cursorEl.hidden = true;
@@ -515,19 +515,30 @@
     );
   }
 
-  const face = new FontFace(FONT_FAMILY, `url(${FONT_FILE}) format("woff2")`);
-  document.fonts.add(face);
+  // The font's bytes come by fetch, which the load event does not wait
+  // for, and are given up after FONT_WAIT_MS.
   const settle = (loaded) => {
     if (fontSettled) return;
     fontSettled = true;
     if (!loaded) console.warn('KOMAYUKI: the web font did not load; a fallback face stands in');
     startWhenReady();
   };
-  face.load().then(
-    () => settle(true),
-    () => settle(false),
-  );
-  setTimeout(() => settle(false), FONT_WAIT_MS);
+  const fontWait = new AbortController();
+  setTimeout(() => {
+    fontWait.abort();
+    settle(false);
+  }, FONT_WAIT_MS);
+  fetch(FONT_FILE, { signal: fontWait.signal })
+    .then((r) => (r.ok ? r.arrayBuffer() : Promise.reject(new Error(r.status))))
+    .then((bytes) => {
+      const face = new FontFace(FONT_FAMILY, bytes);
+      document.fonts.add(face);
+      return face.load();
+    })
+    .then(
+      () => settle(true),
+      () => settle(false),
+    );
 
   document.getElementById('again').addEventListener('click', () => location.reload());
   // The close box ends the program as 終わり does; the game runs nothing of
