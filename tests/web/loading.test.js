@@ -19,7 +19,8 @@ async function visit(setup) {
   page.exceptions = [];
   page.on('pageerror', (err) => page.exceptions.push(err.message));
   await setup(page);
-  await page.goto(ctx.server.url);
+  // A late script holds the load event: only the navigation's answer is awaited.
+  await page.goto(ctx.server.url, { waitUntil: 'commit' });
   return page;
 }
 const started = (page) => page.waitForFunction(() => window.komayukiStats.firstFrameMs !== null);
