@@ -30,9 +30,12 @@ function embeddedPictureBytes() {
 }
 
 async function transfer(browser, url) {
+  const zlib = require('node:zlib');
   const context = await h.context(browser);
   const page = await context.newPage();
   const bytes = {};
+  const packed = { gzip: 0, brotli: 0, requests: 0 };
+  const bodies = new Map();
   const pending = [];
   page.on('response', (r) => {
     pending.push(
@@ -40,6 +43,10 @@ async function transfer(browser, url) {
         (b) => {
           const k = kind(r.url());
           bytes[k] = (bytes[k] || 0) + b.length;
+          bodies.set(new URL(r.url()).pathname, b);
+          packed.requests++;
+          packed.gzip += zlib.gzipSync(b, { level: 9 }).length;
+          packed.brotli += zlib.brotliCompressSync(b).length;
         },
         () => {},
       ),
@@ -47,14 +54,28 @@ async function transfer(browser, url) {
   });
   await page.goto(url);
   await page.waitForFunction(() => window.komayukiStats && window.komayukiStats.firstFrameMs !== null);
+  // What came before the first frame, from the page's own timing.
+  const first = await page.evaluate(() => {
+    const at = window.komayukiStats.firstFrameMs;
+    return [location.pathname, ...performance.getEntriesByType('resource').filter((e) => e.responseEnd <= at).map((e) => new URL(e.name).pathname)];
+  });
   await page.waitForLoadState('networkidle');
+  await new Promise((resolve) => setTimeout(resolve, 1000));
   await Promise.all(pending);
   await context.close();
-  return bytes;
+  const firstBodies = first.map((p) => bodies.get(p) || Buffer.alloc(0));
+  const sum = (list, f) => list.reduce((n, b) => n + f(b), 0);
+  const firstFrame = {
+    requests: first.length,
+    bytes: sum(firstBodies, (b) => b.length),
+    gzip: sum(firstBodies, (b) => zlib.gzipSync(b, { level: 9 }).length),
+    brotli: sum(firstBodies, (b) => zlib.brotliCompressSync(b).length),
+  };
+  return { bytes, packed, firstFrame };
 }
 
-async function firstFrame(browser, url) {
-  const context = await h.context(browser);
+async function firstFrame(browser, url, options = {}) {
+  const context = await h.context(browser, options);
   const page = await context.newPage();
   await page.goto(url);
   await page.waitForFunction(() => window.komayukiStats && window.komayukiStats.firstFrameMs !== null);
@@ -81,19 +102,23 @@ async function transition(page, run) {
   const server = await h.startServer();
   const browser = await h.launch();
   try {
-    const bytes = await transfer(browser, server.url);
+    const { bytes, packed, firstFrame: needed } = await transfer(browser, server.url);
     const total = Object.values(bytes).reduce((a, b) => a + b, 0);
     console.log('Web page transfer (bytes):');
     for (const k of ['html', 'css', 'js', 'wasm', 'font', 'pictures', 'sounds']) {
       console.log(`  ${k.padEnd(8)} ${String(bytes[k] || 0).padStart(8)}`);
     }
     console.log(`  ${'total'.padEnd(8)} ${String(total).padStart(8)}  (budget ${BUDGET}: ${total < BUDGET ? 'within' : 'OVER'})`);
-    console.log(`  the wasm carries ${embeddedPictureBytes()} bytes of embedded picture files`);
+    console.log(`  in all: ${packed.requests} requests, ${total} bytes, gzip ${packed.gzip}, Brotli ${packed.brotli}`);
+    console.log(`  before the first frame: ${needed.requests} requests, ${needed.bytes} bytes, gzip ${needed.gzip}, Brotli ${needed.brotli}`);
+    console.log(`  the picture files the game draws: ${embeddedPictureBytes()} bytes as BMP`);
 
-    const times = [];
-    for (let i = 0; i < 5; i++) times.push(await firstFrame(browser, server.url));
-    times.sort((a, b) => a - b);
-    console.log(`Navigation to first drawn frame: median ${times[2].toFixed(1)} ms of five (${times.map((t) => t.toFixed(1)).join(', ')})`);
+    for (const [name, options] of [['desktop', {}], ['phone', h.PHONE]]) {
+      const times = [];
+      for (let i = 0; i < 5; i++) times.push(await firstFrame(browser, server.url, options));
+      times.sort((a, b) => a - b);
+      console.log(`Navigation to first drawn frame, ${name}: median ${times[2].toFixed(1)} ms of five (${times.map((t) => t.toFixed(1)).join(', ')})`);
+    }
 
     const page = await h.open(browser, server.url);
     const cases = [

@@ -77,12 +77,13 @@ async function context(browser, options = {}) {
 
 // Opens the page and waits for the first drawn frame. The page's console
 // errors and uncaught exceptions are collected in page.problems.
+// Other options go to the browser context (isMobile, hasTouch).
 async function open(
   browser,
   url,
-  { setup, deviceScaleFactor = 1, viewport = { width: 800, height: 640 } } = {},
+  { setup, deviceScaleFactor = 1, viewport = { width: 800, height: 640 }, ...options } = {},
 ) {
-  const page = await (await context(browser, { viewport, deviceScaleFactor })).newPage();
+  const page = await (await context(browser, { viewport, deviceScaleFactor, ...options })).newPage();
   page.problems = [];
   page.on('pageerror', (err) => page.problems.push(`exception: ${err.message}`));
   page.on('console', (msg) => {
@@ -102,6 +103,19 @@ async function idle(page) {
     return m && m._komayuki_busy && m._komayuki_busy() === 0 && !document.getElementById('box').open;
   });
   await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+}
+
+// A phone of 390 x 844 CSS pixels at 3 device pixels each, touch only.
+const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+
+// The frame's rectangle in CSS pixels and the viewport's size.
+function frameGeometry(page) {
+  return page.evaluate(() => {
+    const b = document.getElementById('frame').getBoundingClientRect();
+    const view = document.documentElement;
+    return { left: b.left, top: b.top, right: b.right, bottom: b.bottom, width: view.clientWidth,
+      height: view.clientHeight, scrollWidth: view.scrollWidth, scrollHeight: view.scrollHeight };
+  });
 }
 
 async function canvasBox(page) {
@@ -353,6 +367,8 @@ function stats(page) {
 
 module.exports = {
   PAGE_DIR,
+  PHONE,
+  frameGeometry,
   ROOT,
   ROUND_CAPTIONS,
   canvasBox,

@@ -1,6 +1,7 @@
-// The page without a mouse: the menu bar from F10, round 1 played by the
-// board cursor's keys to its clear box, the cursor shown over the canvas
-// and never on it.
+// The page without a mouse: the menu bar from F10 and as the first Tab
+// stop, round 1 played by the board cursor's keys to its clear box, the
+// cursor shown over the canvas and never on it, the focus back where it
+// was once a box closes.
 'use strict';
 
 const { describe, it, before, after } = require('node:test');
@@ -82,5 +83,51 @@ describe('the page by keys alone', () => {
     await h.idle(page);
     assert.ok(!(await page.locator('#cursor').isVisible()));
     assert.deepEqual(await h.canvasPixels(page), withCursor);
+  });
+});
+
+describe('the page by Tab', () => {
+  let page;
+  before(async () => {
+    page = await h.open(ctx.browser, ctx.server.url);
+  });
+  after(() => page?.context().close());
+  const focused = () => page.evaluate(() => document.activeElement.id || document.activeElement.tagName);
+
+  it('stops first on the menu bar, lit, then on the close box, and back', async () => {
+    await page.keyboard.press('Tab');
+    assert.equal(await focused(), 'menubar');
+    assert.equal(await page.locator('#menubar .bar-item.lit > .caption').textContent(), 'GAME');
+    // Focus shows.
+    assert.notEqual(await page.locator('#menubar').evaluate((e) => getComputedStyle(e).outlineStyle), 'none');
+    await page.keyboard.press('Tab');
+    assert.equal(await focused(), 'close');
+    assert.equal(await page.locator('#menubar .lit').count(), 0);
+    await page.keyboard.press('Shift+Tab');
+    assert.equal(await focused(), 'menubar');
+  });
+
+  it('starts round 1 from there by arrows and Enter; the arrows then move the board cursor', async () => {
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('ArrowRight');
+    await page.keyboard.press('Enter');
+    await h.idle(page);
+    assert.deepEqual(await h.checkedRounds(page), [1]);
+    await page.keyboard.press('ArrowUp');
+    assert.ok(await page.locator('#cursor').isVisible());
+  });
+
+  it('gives the focus back to the board, where the menu left it, when a box closes', async () => {
+    await page.locator('#menubar').focus();
+    await page.keyboard.press('ArrowRight');
+    await page.keyboard.press('ArrowRight');
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('#box[open]');
+    assert.equal(await focused(), 'box-ok');
+    await page.keyboard.press('Enter');
+    await h.idle(page);
+    assert.equal(await focused(), 'client');
+    await page.keyboard.press('ArrowDown');
+    assert.ok(await page.locator('#cursor').isVisible());
   });
 });

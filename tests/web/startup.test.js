@@ -4,6 +4,8 @@
 
 const { describe, it, before, after } = require('node:test');
 const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const path = require('node:path');
 const h = require('./harness');
 
 const GREEN = [0, 128, 0];  // 盤色
@@ -40,8 +42,11 @@ describe('start-up', () => {
     assert.equal(Math.round(frame.width), h.px(8500));
     assert.equal(Math.round(frame.height), h.px(8000));
     assert.equal(await page.title(), 'KOMAYUKI');
-    assert.equal((await page.locator('#frame .titlebar > span').textContent()).trim(), 'KOMAYUKI');
-    assert.equal(await page.locator('#frame .titlebar img').getAttribute('src'), 'icon.png');
+    assert.equal((await page.locator('#frame .titlebar > h1').textContent()).trim(), 'KOMAYUKI');
+    // The title bar's icon is the game's, inside the page.
+    const icon = await page.locator('#frame .titlebar img').getAttribute('src');
+    const file = fs.readFileSync(path.join(h.ROOT, 'assets', 'pictures', 'icon.png'));
+    assert.equal(icon, `data:image/png;base64,${file.toString('base64')}`);
     assert.equal(await page.locator('link[rel=icon]').getAttribute('href'), 'icon.png');
     const bar = await page.locator('#menubar > .bar-item > .caption').allTextContents();
     assert.deepEqual(bar, ['GAME', '最初から', 'その他']);

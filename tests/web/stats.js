@@ -13,12 +13,12 @@
     boxes: 0,
     sounds: [],       // {name, played: true | false}
     queued: 0,        // presses on the canvas that came while a handler ran
-    // true once the page's web font has loaded, false when it failed.
+    // true once the page's web font has loaded, false when the game
+    // started without it, null before.
     get fontLoaded() {
       const face = [...document.fonts].find((f) => f.family === 'KomayukiMincho');
-      return face && face.status !== 'loading' && face.status !== 'unloaded'
-        ? face.status === 'loaded'
-        : null;
+      if (face && face.status === 'loaded') return true;
+      return stats.firstFrameMs === null ? null : false;
     },
   };
   window.komayukiStats = stats;

@@ -1,11 +1,13 @@
 // The window's menu bar, built item by item as the core walks the menus
 // (a parent before its items, items in their order), and worked by the
-// mouse and from the keyboard as a desktop menu bar is.
+// mouse, a pen or a finger and from the keyboard as a desktop menu bar is.
+// The bar is one Tab stop; the arrows move inside it.
 'use strict';
 
 // The bar in `bar`. run(item) is called for a chosen item; blocked()
-// answers true while a box keeps the menus shut.
-function komayukiMenubar(bar, run, blocked) {
+// answers true while a box keeps the menus shut; leave() takes the focus
+// off the bar once the keyboard is done with it.
+function komayukiMenubar(bar, run, blocked, leave) {
   // Active while a menu is open or the bar is lit from the keyboard. path:
   // the open menus, outermost first; lit: the highlighted item.
   const menu = {
@@ -21,6 +23,7 @@ function komayukiMenubar(bar, run, blocked) {
       const entry = { id, parent, hasSubmenu, children: [] };
       const el = document.createElement('div');
       el.setAttribute('role', 'menuitem');
+      el.id = `menu-item-${id}`;
       el.dataset.item = String(id);
       const captionEl = document.createElement('span');
       captionEl.className = 'caption';
@@ -52,19 +55,23 @@ function komayukiMenubar(bar, run, blocked) {
       (owner ? owner.children : this.top).push(entry);
       this.items.set(id, entry);
 
-      el.addEventListener('mousedown', (e) => {
+      // A finger's pointer stays on the item it went down on, so a tap
+      // opens a menu or chooses an item where it lands.
+      el.addEventListener('pointerdown', (e) => {
         e.stopPropagation();
         e.preventDefault();
         if (e.button === 0 && !blocked()) this.pressed(entry);
       });
-      el.addEventListener('mouseup', (e) => {
+      el.addEventListener('pointerup', (e) => {
         e.stopPropagation();
         if (e.button === 0 && parent !== 0 && !hasSubmenu && this.active) this.run(entry);
       });
-      el.addEventListener('mouseover', (e) => {
+      el.addEventListener('pointerover', (e) => {
         e.stopPropagation();
-        this.hovered(entry);
+        if (e.pointerType !== 'touch') this.hovered(entry);
       });
+      // No focus or selection from a press on the bar.
+      el.addEventListener('mousedown', (e) => e.preventDefault());
     },
 
     check(id) {
@@ -80,7 +87,19 @@ function komayukiMenubar(bar, run, blocked) {
         const open = this.path.includes(entry);
         entry.el.classList.toggle('open', open);
         entry.el.classList.toggle('lit', entry === this.lit || (entry.parent === 0 && open));
+        if (entry.list) entry.el.setAttribute('aria-expanded', String(open));
       }
+      const lit = this.lit || this.path[this.path.length - 1];
+      if (lit) bar.setAttribute('aria-activedescendant', lit.el.id);
+      else bar.removeAttribute('aria-activedescendant');
+    },
+
+    // The bar lit from the keyboard, its first item highlighted.
+    light() {
+      this.active = true;
+      this.path = [];
+      this.lit = this.top[0] || null;
+      this.show();
     },
 
     closeAll() {
@@ -126,6 +145,7 @@ function komayukiMenubar(bar, run, blocked) {
 
     run(entry) {
       this.closeAll();
+      if (document.activeElement === bar) leave();
       run(entry.id);
     },
 
@@ -150,10 +170,8 @@ function komayukiMenubar(bar, run, blocked) {
     // Answers true when the key was the menu's.
     key(e) {
       if (e.key === 'F10' && !this.active) {
-        this.active = true;
-        this.path = [];
-        this.lit = this.top[0] || null;
-        this.show();
+        this.light();
+        bar.focus();
         return true;
       }
       if (!this.active) return false;
@@ -165,6 +183,7 @@ function komayukiMenubar(bar, run, blocked) {
             this.lit = this.path.pop();
           } else {
             this.closeAll();
+            if (document.activeElement === bar) leave();
           }
           break;
         case 'ArrowDown':
@@ -213,6 +232,14 @@ function komayukiMenubar(bar, run, blocked) {
       return true;
     },
   };
+
+  // Tab onto the bar lights it; leaving it closes its menus.
+  bar.addEventListener('focus', () => {
+    if (!menu.active && !blocked()) menu.light();
+  });
+  bar.addEventListener('blur', () => {
+    if (menu.active) menu.closeAll();
+  });
 
   // A press anywhere but the menu bar closes an open menu and goes no
   // further, as on the desktop.

@@ -1,19 +1,23 @@
 // The page around KOMAYUKI's WebAssembly: the window frame, the canvas,
-// the message box and the sounds (the menu bar is menubar.js). The core in
-// the wasm makes the decisions; the page object below is its backend
-// (library.js hands each backend call to it) and only draws, shows and
-// listens.
+// the message box, the sounds, loading the program and saying when that
+// failed (the menu bar is menubar.js). The core in the wasm makes the
+// decisions; the page object below is its backend (library.js hands each
+// backend call to it) and only draws, shows and listens.
 'use strict';
 
 (function () {
   const FONT_FAMILY = 'KomayukiMincho';  // the page's own cut of IPA P Mincho
   const FONT_FILE = 'komayuki-mincho.woff2';
   const FONT_WAIT_MS = 5000;  // a font that neither loads nor fails: start without it
+  const LONG_PRESS_MS = 500;  // a finger held this long, still, is the right button
+  const STILL_PX = 10;        // CSS pixels a finger may drift and still be still
 
   const placeEl = document.getElementById('place');
   const frameEl = document.getElementById('frame');
   const clientEl = document.getElementById('client');
+  const surface = document.getElementById('surface');
   const canvas = document.getElementById('canvas');
+  const loadingEl = document.getElementById('loading');
   const box = document.getElementById('box');
   const boxTitle = document.getElementById('box-title');
   const boxPrompt = document.getElementById('box-prompt');
@@ -41,13 +45,15 @@
 
   // ---- The window -------------------------------------------------------
 
-  // The frame at its device size, zoomed so that each canvas pixel covers
-  // `factor` device pixels, with the canvas's corner on a device pixel.
+  // The frame at its device size, its bars at their own CSS size as a
+  // desktop's are at the screen's ratio, and the canvas zoomed so that each
+  // canvas pixel covers `factor` device pixels, its corner on a device pixel.
   function layout() {
     const [, , width, height] = page.windowRect;
-    frameEl.style.zoom = String(factor / ratio());
-    frameEl.style.width = `${width / factor}px`;
-    frameEl.style.height = `${height / factor}px`;
+    const r = ratio();
+    surface.style.zoom = String(factor / r);
+    frameEl.style.width = `${width / r}px`;
+    frameEl.style.height = `${height / r}px`;
     snap();
   }
 
@@ -105,9 +111,11 @@
 
     deviceRatio: ratio,
 
+    // The viewport in device pixels, the frame's bars inside the window.
     workArea() {
       const r = ratio();
-      return [Math.floor(window.innerWidth * r), Math.floor(window.innerHeight * r)];
+      const view = document.documentElement;
+      return [Math.floor(view.clientWidth * r), Math.floor(view.clientHeight * r)];
     },
 
     windowMove(left, top) {
@@ -200,6 +208,7 @@
       boxTitle.textContent = title;
       boxPrompt.textContent = prompt;
       boxWake = wake;
+      boxReturn = document.activeElement;
       box.showModal();
       boxOk.focus();
     },
@@ -220,11 +229,14 @@
   // ---- The message box --------------------------------------------------
 
   let boxWake = null;
+  let boxReturn = null;  // what had the focus when the box opened
   function closeBox() {
     if (!boxWake) return;
     const wake = boxWake;
     boxWake = null;
     box.close();
+    if (boxReturn && boxReturn.isConnected && boxReturn !== document.body) boxReturn.focus();
+    boxReturn = null;
     afterPaint(wake);
   }
   boxOk.addEventListener('click', closeBox);
@@ -249,6 +261,7 @@
       if (wasm && !ended && !box.open) wasm._komayuki_menu(item);
     },
     () => box.open,
+    () => clientEl.focus(),
   );
   // The board cursor: the core moves it and presses with it; the page
   // only shows it, over the canvas and never on it.
@@ -259,7 +272,7 @@
   const cursorEl = document.createElement('div');
   cursorEl.id = 'cursor';
   cursorEl.hidden = true;
-  clientEl.appendChild(cursorEl);
+  surface.appendChild(cursorEl);
   function showCursor() {
     if (!wasm || ended || !wasm._komayuki_cursor(0)) {
       cursorEl.hidden = true;
@@ -291,39 +304,80 @@
   // device pixel (snap). Pointer events carry the fractions of a CSS pixel
   // that mouse events drop.
   const BUTTONS = { 0: 1, 1: 4, 2: 2 };  // DOM button -> left 1, middle 4, right 2
-  canvas.addEventListener('pointerdown', (e) => {
-    const button = BUTTONS[e.button];
-    if (!wasm || ended || !button) return;
-    e.preventDefault();
+  function press(button, shift, [x, y]) {
+    wasm._komayuki_press(button, shift, x, y);
+    showCursor();
+  }
+  function devicePoint(e) {
     const r = ratio();
     const at = canvas.getBoundingClientRect();
-    const shift = (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0);
-    wasm._komayuki_press(button, shift, (e.clientX - at.left) * r, (e.clientY - at.top) * r);
-    showCursor();
+    return [(e.clientX - at.left) * r, (e.clientY - at.top) * r];
+  }
+  // A finger: lifted soon, it is the left button where it landed; held
+  // still for LONG_PRESS_MS, the right button there. One that moves off
+  // presses nothing. A mouse and a pen press at once, as they always have.
+  let touch = null;  // {id, x, y, at, timer} while a finger is down
+  function dropTouch() {
+    if (touch) clearTimeout(touch.timer);
+    touch = null;
+  }
+  canvas.addEventListener('pointerdown', (e) => {
+    if (!wasm || ended) return;
+    e.preventDefault();
+    if (e.pointerType === 'touch') {
+      if (touch) return;
+      const at = devicePoint(e);
+      touch = { id: e.pointerId, x: e.clientX, y: e.clientY, at };
+      touch.timer = setTimeout(() => {
+        dropTouch();
+        if (wasm && !ended) press(2, 0, at);
+      }, LONG_PRESS_MS);
+      return;
+    }
+    const button = BUTTONS[e.button];
+    if (!button) return;
+    press(button, (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0), devicePoint(e));
   });
-  canvas.addEventListener('contextmenu', (e) => e.preventDefault());
+  canvas.addEventListener('pointermove', (e) => {
+    if (touch && e.pointerId === touch.id && Math.hypot(e.clientX - touch.x, e.clientY - touch.y) > STILL_PX) dropTouch();
+  });
+  canvas.addEventListener('pointerup', (e) => {
+    if (!touch || e.pointerId !== touch.id) return;
+    const { at } = touch;
+    dropTouch();
+    if (wasm && !ended) press(1, 0, at);
+  });
+  canvas.addEventListener('pointercancel', (e) => {
+    if (touch && e.pointerId === touch.id) dropTouch();
+  });
+  frameEl.addEventListener('contextmenu', (e) => e.preventDefault());
 
   // ---- Sounds -----------------------------------------------------------
 
-  // The WAV files are fetched at once and decoded when the first press
-  // allows an audio context; until then every sound stays silent.
+  // The WAV files are fetched once the first frame is up and decoded at
+  // once, offline; they play once a press or a key has allowed an audio
+  // context. Until then every sound stays silent.
   const sound = {
     ctx: null,
-    bytes: new Map(),
     buffers: new Map(),
     refused: false,
 
     load() {
+      let decoder;
+      try {
+        decoder = new OfflineAudioContext(1, 1, 44100);
+      } catch (err) {
+        console.warn('KOMAYUKI: the browser decodes no audio; sounds stay silent');
+        return;
+      }
       fetch('sounds/sounds.json')
         .then((r) => (r.ok ? r.json() : []))
         .then((names) => {
           for (const name of names) {
             fetch(`sounds/${encodeURIComponent(name)}.wav`)
               .then((r) => (r.ok ? r.arrayBuffer() : Promise.reject(new Error(r.status))))
-              .then((bytes) => {
-                this.bytes.set(name, bytes);
-                this.decode(name);
-              })
+              .then((bytes) => decoder.decodeAudioData(bytes))
+              .then((buffer) => this.buffers.set(name, buffer))
               .catch(() => console.warn(`KOMAYUKI: sound "${name}" did not load; it stays silent`));
           }
         })
@@ -340,26 +394,7 @@
         this.refused = true;
         this.ctx = null;
         console.warn('KOMAYUKI: the browser refused audio; sounds stay silent');
-        return;
       }
-      for (const name of this.bytes.keys()) this.decode(name);
-    },
-
-    decode(name) {
-      if (!this.ctx || this.buffers.has(name)) return;
-      const bytes = this.bytes.get(name);
-      if (!bytes) return;
-      this.buffers.set(name, null);  // decoding
-      let decoding;
-      try {
-        decoding = this.ctx.decodeAudioData(bytes.slice(0));
-      } catch (err) {
-        decoding = Promise.reject(err);
-      }
-      decoding.then(
-        (buffer) => this.buffers.set(name, buffer),
-        () => console.warn(`KOMAYUKI: sound "${name}" could not be decoded; it stays silent`),
-      );
     },
 
     // Answers how long the sound plays in milliseconds, 0 when it does not.
@@ -377,9 +412,87 @@
       return Math.max(1, Math.ceil(buffer.duration * 1000));
     },
   };
-  sound.load();
-  window.addEventListener('pointerdown', () => sound.start(), { capture: true, once: true });
-  window.addEventListener('keydown', () => sound.start(), { capture: true, once: true });
+  // The events that let a page start audio: a mouse's press, a finger's
+  // lift, a key.
+  const allowAudio = (e) => {
+    if (e.type !== 'pointerdown' || e.pointerType === 'mouse') sound.start();
+  };
+  for (const type of ['pointerdown', 'pointerup', 'keydown']) window.addEventListener(type, allowAudio, true);
+
+  // ---- Loading ----------------------------------------------------------
+
+  // What is loading, and how far, until the first frame.
+  const loadingWhat = document.getElementById('loading-what');
+  const loadingBytes = document.getElementById('loading-bytes');
+  function loading(what, done, total) {
+    loadingWhat.textContent = `読み込み中… ${what}`;
+    loadingBytes.textContent =
+      done === undefined ? '' : total ? `${kb(done)} / ${kb(total)} KB` : `${kb(done)} KB`;
+  }
+  const kb = (n) => (n / 1024).toFixed(1);
+
+  // Loading or starting went wrong: the message in place of the canvas,
+  // Japanese first, and a button that loads the page again.
+  const FAILURES = {
+    load: ['KOMAYUKI を読み込めませんでした（{file}）。通信を確かめて、もう一度お試しください。',
+      'KOMAYUKI could not be loaded ({file}). Check the connection and try again.'],
+    start: ['KOMAYUKI のプログラムを開始できませんでした（{file}）。',
+      'The KOMAYUKI program could not be started ({file}).'],
+    wasm: ['このブラウザでは KOMAYUKI を動かせません（WebAssembly に対応していません）。',
+      'This browser cannot run KOMAYUKI: it lacks WebAssembly.'],
+  };
+  let failedAlready = false;
+  function fail(kind, file, detail) {
+    if (failedAlready || started) return;
+    failedAlready = true;
+    if (detail) console.warn(`KOMAYUKI: ${file}: ${detail}`);
+    const [ja, en] = FAILURES[kind].map((t) => t.replace('{file}', file));
+    document.getElementById('failed-ja').textContent = ja;
+    document.getElementById('failed-en').textContent = en;
+    loadingEl.hidden = true;
+    document.getElementById('failed').hidden = false;
+    document.getElementById('retry').focus();
+  }
+  document.getElementById('retry').addEventListener('click', () => location.reload());
+
+  // The .wasm, fetched here so that its bytes can be counted, then compiled.
+  function instantiateWasm(imports, receive) {
+    const file = 'komayuki.wasm';
+    loading(file, 0);
+    fetch(file)
+      .then(async (r) => {
+        if (!r.ok) throw Object.assign(new Error(`HTTP ${r.status}`), { kind: 'load' });
+        // A compressed answer's length counts other bytes than the body's.
+        const total = r.headers.get('Content-Encoding') ? 0 : Number(r.headers.get('Content-Length')) || 0;
+        const parts = [];
+        let done = 0;
+        for (const reader = r.body.getReader(); ;) {
+          const { done: end, value } = await reader.read();
+          if (end) break;
+          parts.push(value);
+          done += value.length;
+          loading(file, done, total);
+        }
+        return new Blob(parts).arrayBuffer();
+      })
+      .catch((err) => Promise.reject(err.kind ? err : Object.assign(err, { kind: 'load' })))
+      .then((bytes) =>
+        WebAssembly.instantiate(bytes, imports).catch((err) => Promise.reject(Object.assign(err, { kind: 'start' }))),
+      )
+      .then(({ instance, module }) => receive(instance, module))
+      .catch((err) => fail(err.kind || 'start', file, err.message));
+    return {};
+  }
+
+  // The pictures inside the .wasm are deflated: inflated into the wasm's
+  // own buffer before the core reads them.
+  async function unpackPictures(m) {
+    const [from, length, into, size] = [0, 1, 2, 3].map((p) => m._komayuki_packed(p));
+    const stream = new Blob([m.HEAPU8.slice(from, from + length)]).stream().pipeThrough(new DecompressionStream('deflate'));
+    const bytes = new Uint8Array(await new Response(stream).arrayBuffer());
+    if (bytes.length !== size) throw new Error(`${bytes.length} bytes of pictures, not ${size}`);
+    m.HEAPU8.set(bytes, into);
+  }
 
   // ---- Start ------------------------------------------------------------
 
@@ -387,24 +500,45 @@
   let runtimeReady = false;
   let started = false;
   function startWhenReady() {
-    if (!fontSettled || !runtimeReady || started) return;
+    if (!fontSettled || !runtimeReady || started || failedAlready) return;
     started = true;
+    loadingEl.hidden = true;
     wasm._komayuki_start();
+    // After the first frame: the sounds, and the files kept for offline play.
+    requestAnimationFrame(() =>
+      afterPaint(() => {
+        sound.load();
+        if (navigator.serviceWorker) {
+          navigator.serviceWorker.register('sw.js').catch((err) => console.warn(`KOMAYUKI: no offline copy: ${err.message}`));
+        }
+      }),
+    );
   }
 
-  const face = new FontFace(FONT_FAMILY, `url(${FONT_FILE}) format("woff2")`);
-  document.fonts.add(face);
+  // The font's bytes come by fetch, which the load event does not wait
+  // for, and are given up after FONT_WAIT_MS.
   const settle = (loaded) => {
     if (fontSettled) return;
     fontSettled = true;
     if (!loaded) console.warn('KOMAYUKI: the web font did not load; a fallback face stands in');
     startWhenReady();
   };
-  face.load().then(
-    () => settle(true),
-    () => settle(false),
-  );
-  setTimeout(() => settle(false), FONT_WAIT_MS);
+  const fontWait = new AbortController();
+  setTimeout(() => {
+    fontWait.abort();
+    settle(false);
+  }, FONT_WAIT_MS);
+  fetch(FONT_FILE, { signal: fontWait.signal })
+    .then((r) => (r.ok ? r.arrayBuffer() : Promise.reject(new Error(r.status))))
+    .then((bytes) => {
+      const face = new FontFace(FONT_FAMILY, bytes);
+      document.fonts.add(face);
+      return face.load();
+    })
+    .then(
+      () => settle(true),
+      () => settle(false),
+    );
 
   document.getElementById('again').addEventListener('click', () => location.reload());
   // The close box ends the program as 終わり does; the game runs nothing of
@@ -413,15 +547,32 @@
     if (wasm && !ended) wasm._komayuki_close();
   });
 
+  if (typeof WebAssembly !== 'object' || typeof DecompressionStream !== 'function') {
+    fail('wasm', 'WebAssembly');
+    return;
+  }
   window.Module = {
     page,
+    instantiateWasm,
     onRuntimeInitialized() {
-      wasm = window.Module;
-      runtimeReady = true;
-      startWhenReady();
+      const m = window.Module;
+      unpackPictures(m).then(
+        () => {
+          wasm = m;
+          runtimeReady = true;
+          startWhenReady();
+        },
+        (err) => fail('start', 'komayuki.wasm', err.message),
+      );
     },
     onAbort(what) {
-      console.error(`KOMAYUKI stopped: ${what}`);
+      fail('start', 'komayuki.wasm', String(what));
     },
   };
+  const runtime = document.createElement('script');
+  runtime.src = 'komayuki.js';
+  runtime.async = true;
+  runtime.onerror = () => fail('load', 'komayuki.js');
+  loading('komayuki.js');
+  document.body.appendChild(runtime);
 })();
