@@ -35,15 +35,14 @@ async function transfer(browser, url) {
   const page = await context.newPage();
   const bytes = {};
   const packed = { gzip: 0, brotli: 0, requests: 0 };
-  const bodies = new Map();
   const pending = [];
+  const before = h.requestsBeforeFirstFrame(page);
   page.on('response', (r) => {
     pending.push(
       r.body().then(
         (b) => {
           const k = kind(r.url());
           bytes[k] = (bytes[k] || 0) + b.length;
-          bodies.set(new URL(r.url()).pathname, b);
           packed.requests++;
           packed.gzip += zlib.gzipSync(b, { level: 9 }).length;
           packed.brotli += zlib.brotliCompressSync(b).length;
@@ -54,20 +53,19 @@ async function transfer(browser, url) {
   });
   await page.goto(url);
   await page.waitForFunction(() => window.komayukiStats && window.komayukiStats.firstFrameMs !== null);
-  // What came before the first frame, from the page's own timing.
-  const first = await page.evaluate(() => {
-    const at = window.komayukiStats.firstFrameMs;
-    return [location.pathname, ...performance.getEntriesByType('resource').filter((e) => e.responseEnd <= at).map((e) => new URL(e.name).pathname)];
-  });
+  // What was asked for before the first frame, from the browser's requests.
+  const first = await before();
   await page.waitForLoadState('networkidle');
   await new Promise((resolve) => setTimeout(resolve, 1000));
   await Promise.all(pending);
   await context.close();
-  const firstBodies = first.map((p) => bodies.get(p) || Buffer.alloc(0));
+  const firstBodies = first.map((r) => r.body);
   const sum = (list, f) => list.reduce((n, b) => n + f(b), 0);
   const firstFrame = {
     requests: first.length,
+    paths: first.map((r) => r.path).join(' '),
     bytes: sum(firstBodies, (b) => b.length),
+    sent: sum(first, (r) => r.sent),
     gzip: sum(firstBodies, (b) => zlib.gzipSync(b, { level: 9 }).length),
     brotli: sum(firstBodies, (b) => zlib.brotliCompressSync(b).length),
   };
@@ -110,7 +108,7 @@ async function transition(page, run) {
     }
     console.log(`  ${'total'.padEnd(8)} ${String(total).padStart(8)}  (budget ${BUDGET}: ${total < BUDGET ? 'within' : 'OVER'})`);
     console.log(`  in all: ${packed.requests} requests, ${total} bytes, gzip ${packed.gzip}, Brotli ${packed.brotli}`);
-    console.log(`  before the first frame: ${needed.requests} requests, ${needed.bytes} bytes, gzip ${needed.gzip}, Brotli ${needed.brotli}`);
+    console.log(`  before the first frame: ${needed.requests} requests (${needed.paths}), ${needed.bytes} bytes, ${needed.sent} sent, gzip ${needed.gzip}, Brotli ${needed.brotli}`);
     console.log(`  the picture files the game draws: ${embeddedPictureBytes()} bytes as BMP`);
 
     for (const [name, options] of [['desktop', {}], ['phone', h.PHONE]]) {

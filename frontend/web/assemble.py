@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Assembles the page in its folder from the Emscripten output and page/:
 one HTML file with the style sheet, the page's scripts (minified) and the
-title bar's icon inside it; the runtime's script minified; the app icons,
+title bar's and the tab's icon inside it; the runtime's script minified; the app icons,
 the manifest and the service worker, whose cache is named after a hash of
 every file it keeps; and a gzip and a Brotli copy beside each file that
 shrinks by them, for servers that send those.
@@ -61,6 +61,7 @@ def main(out, src, emcc, icon, node, minify_js):
         ('<link rel="stylesheet" href="komayuki.css">', f"<style>{css}</style>"),
         ('<script src="menubar.js"></script>\n<script src="page.js"></script>', f"<script>{script}</script>"),
         ('src="icon.png" alt=""', f'src="{icon_uri}" alt=""'),
+        ('rel="icon" type="image/png" href="icon.png"', f'rel="icon" type="image/png" href="{icon_uri}"'),
     ]:
         if was not in html:
             raise SystemExit(f"index.html has no {was}")

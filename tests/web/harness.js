@@ -105,6 +105,29 @@ async function idle(page) {
   await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
 }
 
+// Watches the page's requests from before its navigation; the function it
+// answers, called once the first frame is drawn, lists those that started
+// before that frame: its path, its body's bytes and the bytes that came
+// over the wire (compressed where the server compressed it).
+function requestsBeforeFirstFrame(page) {
+  const all = [];
+  page.on('request', (r) => {
+    if (!r.url().startsWith('data:')) all.push(r);
+  });
+  return async () => {
+    const at = await page.evaluate(() => performance.timeOrigin + window.komayukiStats.firstFrameMs);
+    const before = [];
+    for (const r of all) {
+      const response = await r.response();
+      if (response) await response.finished();
+      if (r.timing().startTime > at) continue;
+      const body = response ? await response.body().catch(() => Buffer.alloc(0)) : Buffer.alloc(0);
+      before.push({ path: decodeURIComponent(new URL(r.url()).pathname), bytes: body.length, sent: (await r.sizes()).responseBodySize, body });
+    }
+    return before;
+  };
+}
+
 // A phone of 390 x 844 CSS pixels at 3 device pixels each, touch only.
 const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
@@ -386,6 +409,7 @@ module.exports = {
   dialog,
   idle,
   launch,
+  requestsBeforeFirstFrame,
   session,
   menu,
   open,

@@ -35,6 +35,34 @@ const FAILURES = [
   ['a browser without WebAssembly', (p) => p.addInitScript(() => delete window.WebAssembly), 'WebAssembly', '動かせません'],
 ];
 
+// What the first frame needs: the page, the runtime's script, the .wasm
+// and the font, as `make serve-web` sends them.
+const FIRST_FRAME = { requests: 4, bytes: 134 * 1024, sent: 64 * 1024 };
+
+describe('the first frame', () => {
+  for (const [name, options] of [['a desktop', {}], ['a phone', h.PHONE]]) {
+    it(`comes on ${name} after at most ${FIRST_FRAME.requests} requests, ${FIRST_FRAME.bytes / 1024} KB, ${FIRST_FRAME.sent / 1024} KB sent`, async () => {
+      const page = await (await h.context(ctx.browser, options)).newPage();
+      try {
+        const before = h.requestsBeforeFirstFrame(page);
+        await page.goto(ctx.server.url);
+        await started(page);
+        const needed = await before();
+        const paths = needed.map((r) => r.path);
+        assert.ok(needed.length <= FIRST_FRAME.requests, paths.join(' '));
+        assert.equal(new Set(paths).size, paths.length, `fetched twice: ${paths.join(' ')}`);
+        const sum = (key) => needed.reduce((n, r) => n + r[key], 0);
+        assert.ok(sum('bytes') <= FIRST_FRAME.bytes, `${sum('bytes')} bytes`);
+        assert.ok(sum('sent') <= FIRST_FRAME.sent, `${sum('sent')} bytes sent`);
+        // The browser took the compressed copies: fewer bytes came than the bodies hold.
+        assert.ok(sum('sent') < sum('bytes'), `${sum('sent')} of ${sum('bytes')} bytes sent`);
+      } finally {
+        await page.context().close();
+      }
+    });
+  }
+});
+
 describe('a failed load', () => {
   for (const [name, setup, file, japanese] of FAILURES) {
     it(`shows why on ${name}, and a button that tries again`, async () => {

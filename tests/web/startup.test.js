@@ -43,11 +43,11 @@ describe('start-up', () => {
     assert.equal(Math.round(frame.height), h.px(8000));
     assert.equal(await page.title(), 'KOMAYUKI');
     assert.equal((await page.locator('#frame .titlebar > h1').textContent()).trim(), 'KOMAYUKI');
-    // The title bar's icon is the game's, inside the page.
-    const icon = await page.locator('#frame .titlebar img').getAttribute('src');
+    // The title bar's and the tab's icon are the game's, inside the page.
     const file = fs.readFileSync(path.join(h.ROOT, 'assets', 'pictures', 'icon.png'));
-    assert.equal(icon, `data:image/png;base64,${file.toString('base64')}`);
-    assert.equal(await page.locator('link[rel=icon]').getAttribute('href'), 'icon.png');
+    const inside = `data:image/png;base64,${file.toString('base64')}`;
+    assert.equal(await page.locator('#frame .titlebar img').getAttribute('src'), inside);
+    assert.equal(await page.locator('link[rel=icon]').getAttribute('href'), inside);
     const bar = await page.locator('#menubar > .bar-item > .caption').allTextContents();
     assert.deepEqual(bar, ['GAME', '最初から', 'その他']);
     // Centred in the page whatever top and left the game set.

@@ -421,13 +421,19 @@
 
   // ---- Loading ----------------------------------------------------------
 
-  // What is loading, and how far, until the first frame.
+  // What is loading, and how far, until the first frame: the first file
+  // still awaited, the .wasm's bytes as they come.
   const loadingWhat = document.getElementById('loading-what');
   const loadingBytes = document.getElementById('loading-bytes');
-  function loading(what, done, total) {
+  const awaited = new Map([['komayuki.wasm', []], ['komayuki.js', []]]);
+  function loading(file, done, total) {
+    if (done === null) awaited.delete(file);
+    else awaited.set(file, [done, total]);
+    const [what, [got, all] = []] = awaited.entries().next().value || [];
+    if (!what) return;
     loadingWhat.textContent = `読み込み中… ${what}`;
     loadingBytes.textContent =
-      done === undefined ? '' : total ? `${kb(done)} / ${kb(total)} KB` : `${kb(done)} KB`;
+      got === undefined ? '' : all ? `${kb(got)} / ${kb(all)} KB` : `${kb(got)} KB`;
   }
   const kb = (n) => (n / 1024).toFixed(1);
 
@@ -455,11 +461,12 @@
   }
   document.getElementById('retry').addEventListener('click', () => location.reload());
 
-  // The .wasm, fetched here so that its bytes can be counted, then compiled.
-  function instantiateWasm(imports, receive) {
+  // The .wasm, fetched (preloaded by index.html) so that its bytes can be
+  // counted, and compiled while the runtime's script still loads.
+  function compileWasm() {
     const file = 'komayuki.wasm';
     loading(file, 0);
-    fetch(file)
+    return fetch(file)
       .then(async (r) => {
         if (!r.ok) throw Object.assign(new Error(`HTTP ${r.status}`), { kind: 'load' });
         // A compressed answer's length counts other bytes than the body's.
@@ -473,14 +480,25 @@
           done += value.length;
           loading(file, done, total);
         }
+        loading(file, null);
         return new Blob(parts).arrayBuffer();
       })
       .catch((err) => Promise.reject(err.kind ? err : Object.assign(err, { kind: 'load' })))
-      .then((bytes) =>
-        WebAssembly.instantiate(bytes, imports).catch((err) => Promise.reject(Object.assign(err, { kind: 'start' }))),
+      .then((bytes) => WebAssembly.compile(bytes).catch((err) => Promise.reject(Object.assign(err, { kind: 'start' }))));
+  }
+  const failed = (err) => fail(err.kind || 'start', 'komayuki.wasm', err.message);
+  let compiled = null;
+
+  // The runtime asks for the instance once its script has run.
+  function instantiateWasm(imports, receive) {
+    compiled
+      .then((module) =>
+        WebAssembly.instantiate(module, imports).then(
+          (instance) => receive(instance, module),
+          (err) => Promise.reject(Object.assign(err, { kind: 'start' })),
+        ),
       )
-      .then(({ instance, module }) => receive(instance, module))
-      .catch((err) => fail(err.kind || 'start', file, err.message));
+      .catch(failed);
     return {};
   }
 
@@ -551,6 +569,8 @@
     fail('wasm', 'WebAssembly');
     return;
   }
+  compiled = compileWasm();
+  compiled.catch(failed);
   window.Module = {
     page,
     instantiateWasm,
@@ -572,7 +592,7 @@
   const runtime = document.createElement('script');
   runtime.src = 'komayuki.js';
   runtime.async = true;
+  runtime.onload = () => loading('komayuki.js', null);
   runtime.onerror = () => fail('load', 'komayuki.js');
-  loading('komayuki.js');
   document.body.appendChild(runtime);
 })();
