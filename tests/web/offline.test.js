@@ -12,11 +12,20 @@ const h = require('./harness');
 
 const ctx = h.session();
 
+// Evaluates fn in the page until it answers true; waitForFunction takes
+// the promise an async function answers for true at once.
+async function until(page, fn, arg, ms = 20000) {
+  for (const end = Date.now() + ms; !(await page.evaluate(fn, arg)); ) {
+    if (Date.now() > end) throw new Error(`not within ${ms} ms: ${fn}`);
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+}
+
 // Waits until the service worker controls the page and has its cache.
 async function kept(page) {
-  await page.waitForFunction(async () => {
+  await until(page, async () => {
     const ready = await navigator.serviceWorker.ready;
-    return ready.active && ready.active.state === 'activated' && navigator.serviceWorker.controller !== null;
+    return ready.active.state === 'activated' && navigator.serviceWorker.controller !== null;
   });
   return page.evaluate(() => caches.keys());
 }
@@ -83,9 +92,23 @@ describe('offline', () => {
     }
   });
 
-  it('takes up a new build on the next visit and drops the old one', {
-    todo: 'the new worker takes over and drops the old cache, but the visit after it showed the old title once under ctest',
-  }, async () => {
+  // As an old worker does while a new one takes over.
+  it('serves from the network once its cache is gone, without making it anew', async () => {
+    const page = await h.open(ctx.browser, ctx.server.url);
+    try {
+      const [name] = await kept(page);
+      const answer = await page.evaluate(async (gone) => {
+        await caches.delete(gone);
+        const r = await fetch('sounds/sounds.json');
+        return { ok: r.ok, caches: await caches.keys() };
+      }, name);
+      assert.deepEqual(answer, { ok: true, caches: [] });
+    } finally {
+      await page.context().close();
+    }
+  });
+
+  it('takes up a new build on the next visit and drops the old one', async () => {
     const dir = fs.mkdtempSync(path.join(process.env.KOMAYUKI_SCRATCH || os.tmpdir(), 'offline-'));
     fs.cpSync(h.PAGE_DIR, dir, { recursive: true });
     const server = await h.startServer(dir);
@@ -103,7 +126,7 @@ describe('offline', () => {
       fs.writeFileSync(sw, fs.readFileSync(sw, 'utf8').replace(/const VERSION = "([0-9a-f]+)"/, 'const VERSION = "$1-2"'));
       await page.reload();
       // The new worker has taken over: the old build's cache is gone.
-      await page.waitForFunction(async (old) => {
+      await until(page, async (old) => {
         const names = await caches.keys();
         const r = await navigator.serviceWorker.getRegistration();
         return names.length === 1 && names[0] !== old && !r.installing && !r.waiting && r.active.state === 'activated';

@@ -26,15 +26,17 @@ self.addEventListener('activate', (event) => {
   );
 });
 
+// From this build's cache, else the network. An old worker still serving
+// a page after a new one has taken over finds its cache gone: it must not
+// make it anew, as caches.open would.
 self.addEventListener('fetch', (event) => {
   const request = event.request;
   if (request.method !== 'GET') return;
+  const kept = { cacheName: CACHE, ignoreSearch: true };
   event.respondWith(
-    caches.open(CACHE).then(async (cache) => {
-      const kept =
-        (await cache.match(request, { ignoreSearch: true })) ||
-        (request.mode === 'navigate' ? await cache.match('index.html') : undefined);
-      return kept || fetch(request);
-    }),
+    (async () =>
+      (await caches.match(request, kept)) ||
+      (request.mode === 'navigate' ? await caches.match('index.html', kept) : undefined) ||
+      fetch(request))(),
   );
 });
