@@ -461,30 +461,32 @@
   }
   document.getElementById('retry').addEventListener('click', () => location.reload());
 
-  // The .wasm, fetched (preloaded by index.html) so that its bytes can be
-  // counted, and compiled while the runtime's script still loads.
+  // The .wasm, fetched (preloaded by index.html) and compiled as it comes
+  // while the runtime's script still loads; a copy of the answer is read
+  // alongside to count its bytes.
+  const as = (kind) => (err) => Promise.reject(err.kind ? err : Object.assign(err, { kind }));
   function compileWasm() {
     const file = 'komayuki.wasm';
     loading(file, 0);
     return fetch(file)
-      .then(async (r) => {
+      .then((r) => {
         if (!r.ok) throw Object.assign(new Error(`HTTP ${r.status}`), { kind: 'load' });
+        const compiled = WebAssembly.compileStreaming(r.clone()).catch(as('start'));
         // A compressed answer's length counts other bytes than the body's.
         const total = r.headers.get('Content-Encoding') ? 0 : Number(r.headers.get('Content-Length')) || 0;
-        const parts = [];
-        let done = 0;
-        for (const reader = r.body.getReader(); ;) {
-          const { done: end, value } = await reader.read();
-          if (end) break;
-          parts.push(value);
-          done += value.length;
-          loading(file, done, total);
-        }
-        loading(file, null);
-        return new Blob(parts).arrayBuffer();
+        const counted = (async () => {
+          let done = 0;
+          for (const reader = r.body.getReader(); ;) {
+            const { done: end, value } = await reader.read();
+            if (end) break;
+            done += value.length;
+            loading(file, done, total);
+          }
+          loading(file, null);
+        })();
+        return Promise.all([compiled, counted]).then(([module]) => module);
       })
-      .catch((err) => Promise.reject(err.kind ? err : Object.assign(err, { kind: 'load' })))
-      .then((bytes) => WebAssembly.compile(bytes).catch((err) => Promise.reject(Object.assign(err, { kind: 'start' }))));
+      .catch(as('load'));
   }
   const failed = (err) => fail(err.kind || 'start', 'komayuki.wasm', err.message);
   let compiled = null;
