@@ -360,6 +360,19 @@ press_selects() {
 
 figure_shot() { shot && convert "$work/shot.png" -crop "67x110+$(sx 6620)+$(sy 1790)" +repage txt:- | sed 1d | md5sum; }
 
+# The clear box closed, then round 2 at once: the piece its solution moves
+# first stands on its cell, which was background in round 1; then 終わり.
+clear_and_round_two() {
+  close_box "  ROUND"
+  read -r first_x first_y < <("$tool" 2 | sed -nE 's/^ *1\. *[A-Z]+ *\(([0-9]), ([0-9])\).*/\1 \2/p')
+  piece_shown() {
+    shot
+    convert "$work/shot.png" -crop "16x16+$(($(centre_x "$first_x") - 8))+$(($(centre_y "$first_y") - 8))" txt:- |
+      grep '#FFFF80' >/dev/null
+  }
+  wait_for 30 piece_shown || fail "round 2 did not open after the clear"
+  quit_by_menu
+}
 # Keys to the game's window, one at a time as a player types them.
 keys() {
   xdotool windowfocus --sync "$win" 2>/dev/null || true
@@ -424,32 +437,14 @@ case $mode in
     keys Up
     wait_for 10 cursor_blue || fail "the cursor did not come back"
     play_by_keys
-    close_box "  ROUND"
-    read -r first_x first_y < <("$tool" 2 | sed -nE 's/^ *1\. *[A-Z]+ *\(([0-9]), ([0-9])\).*/\1 \2/p')
-    piece_shown() {
-      shot
-      convert "$work/shot.png" -crop "16x16+$(($(centre_x "$first_x") - 8))+$(($(centre_y "$first_y") - 8))" txt:- |
-        grep '#FFFF80' >/dev/null
-    }
-    wait_for 30 piece_shown || fail "round 2 did not open after the clear"
-    quit_by_menu
+    clear_and_round_two
     echo "round 1 played to its clear by keys alone under Wine; round 2 opened"
     ;;
   round)
     start_program
     start_round1
     play_solution "$tool" 1
-    close_box "  ROUND"
-    # Round 2 follows at once: the piece its solution moves first stands on
-    # its cell, which was background in round 1.
-    read -r first_x first_y < <("$tool" 2 | sed -nE 's/^ *1\. *[A-Z]+ *\(([0-9]), ([0-9])\).*/\1 \2/p')
-    piece_shown() {
-      shot
-      convert "$work/shot.png" -crop "16x16+$(($(centre_x "$first_x") - 8))+$(($(centre_y "$first_y") - 8))" txt:- |
-        grep '#FFFF80' >/dev/null
-    }
-    wait_for 30 piece_shown || fail "round 2 did not open after the clear"
-    quit_by_menu
+    clear_and_round_two
     echo "round 1 played to its clear under Wine; round 2 opened; exit status 0"
     ;;
   pixels)
