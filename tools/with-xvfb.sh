@@ -19,15 +19,49 @@ cleanup() {
 trap cleanup EXIT
 
 # Xvfb picks a free display number itself and writes it once it accepts
-# connections, so runs started side by side never share a display.
-Xvfb -displayfd 3 -screen 0 ${KOMAYUKI_SCREEN:-1920x1080x24} -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  kill -0 "$xvfb_pid" 2>/dev/null || break
-  sleep 0.1
+# connections, so runs started side by side never share a display. Many
+# servers starting and stopping at once can still race for a number and
+# lose it; a server that does not answer is started again.
+answers() { xprop -root -display "$1" >/dev/null 2>&1; }
+start_xvfb() {
+  : >"$work/display"
+  Xvfb -displayfd 3 -screen 0 ${KOMAYUKI_SCREEN:-1920x1080x24} -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  xvfb_pid=$!
+  for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  [ -s "$work/display" ] || return 1
+  local display
+  display=":$(tr -d '[:space:]' <"$work/display")"
+  for _ in $(seq 50); do
+    answers "$display" && return 0
+    kill -0 "$xvfb_pid" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
+# A window manager that names itself on the root window manages the screen.
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+start_wm() {
+  openbox --sm-disable >"$work/wm.log" 2>&1 &
+  wm_pid=$!
+  for _ in $(seq 100); do
+    wm_running && return 0
+    kill -0 "$wm_pid" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
+
+started=0
+for _ in 1 2 3; do
+  start_xvfb && { started=1; break; }
+  kill "$xvfb_pid" 2>/dev/null || true
+  wait "$xvfb_pid" 2>/dev/null || true
 done
-[ -s "$work/display" ] || {
+[ "$started" = 1 ] || {
   echo "FAIL: Xvfb did not start" >&2
   sed 's/^/Xvfb: /' "$work/xvfb.log" >&2
   exit 1
@@ -37,15 +71,13 @@ export DISPLAY=":$(tr -d '[:space:]' <"$work/display")" QT_QPA_PLATFORM=xcb XDG_
 unset WAYLAND_DISPLAY
 if [ "$wm" = 1 ]; then
   command -v openbox >/dev/null || { echo "FAIL: openbox is missing (tools/install-deps.sh)" >&2; exit 1; }
-  openbox --sm-disable >"$work/wm.log" 2>&1 &
-  wm_pid=$!
-  # It manages the screen once it names itself on the root window.
-  for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    kill -0 "$wm_pid" 2>/dev/null || break
-    sleep 0.1
+  started=0
+  for _ in 1 2 3; do
+    start_wm && { started=1; break; }
+    kill "$wm_pid" 2>/dev/null || true
+    wait "$wm_pid" 2>/dev/null || true
   done
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || {
+  [ "$started" = 1 ] || {
     echo "FAIL: openbox did not start" >&2
     sed 's/^/openbox: /' "$work/wm.log" >&2
     exit 1
