@@ -15,13 +15,7 @@ solver=$2
 seconds=${3:-60}
 seed=${4:-$$}
 RANDOM=$seed
-work=$(mktemp -d)
-game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+. "$(dirname "$0")/../tests/support/game_run.sh"
 fail() {
   echo "monkey: FAIL: $*" >&2
   import -window root "${TMPDIR:-/tmp}/komayuki-monkey-failure.png" 2>/dev/null &&

@@ -40,9 +40,7 @@ void walk_menu(int parent) {
 
 Frontend::Frontend() {
   ratio = backend_device_ratio();
-  int work_width = 0, work_height = 0;
-  backend_work_area(&work_width, &work_height);
-  factor = display_factor(ratio, to_px(window_width), to_px(window_height), work_width, work_height);
+  factor = fitting_factor();
   backend_show_factor(factor);
   backend_font_faces(kFontFaces, kFontFaceCount);
   // The canvas starts at the window's size at 100 %: at least the client area.
@@ -76,31 +74,35 @@ void Frontend::press(int button, int shift, double device_x, double device_y) {
   }
   const float x = static_cast<float>(device_to_canvas(device_x, factor) * kTwipsPerPixel);
   const float y = static_cast<float>(device_to_canvas(device_y, factor) * kTwipsPerPixel);
-  if (input_deliver(queue, mouse_input(button, shift, x, y)) && !ended) backend_invalidate();
+  deliver(mouse_input(button, shift, x, y));
 }
 
 void Frontend::menu(int item) {
   if (ended) return;
-  if (input_deliver(queue, menu_input(item)) && !ended) backend_invalidate();
+  deliver(menu_input(item));
 }
 
 void Frontend::key(int key) {
   if (ended) return;
+  const int presses = key == kKeyPress || key == kKeyCancel;
   if (!cursor.shown) {
     cursor_start();
     cursor.shown = 1;
     backend_invalidate();
-    if (key != kKeyPress && key != kKeyCancel) return;  // the first arrow shows where it is
-  }
-  if (key != kKeyPress && key != kKeyCancel) {
+    if (!presses) return;  // the first arrow only shows where it is
+  } else if (!presses) {
     cursor_move(cursor, key);
     backend_invalidate();
     return;
   }
   float x = 0, y = 0;
   cursor_point(cursor, figure_width, figure_height, &x, &y);
-  const int button = key == kKeyPress ? 左ボタン : 右ボタン;
-  if (input_deliver(queue, mouse_input(button, 0, x, y)) && !ended) backend_invalidate();
+  deliver(mouse_input(key == kKeyPress ? 左ボタン : 右ボタン, 0, x, y));
+}
+
+void Frontend::deliver(const Input& input) {
+  // What the handlers drew after their last refresh shows once they return.
+  if (input_deliver(queue, input) && !ended) backend_invalidate();
 }
 
 void Frontend::cursor_start() {
@@ -147,11 +149,14 @@ void Frontend::close() {
   end_program();
 }
 
-void Frontend::place_window() {
+double Frontend::fitting_factor() const {
   int work_width = 0, work_height = 0;
   backend_work_area(&work_width, &work_height);
-  const double now =
-      display_factor(ratio, to_px(window_width), to_px(window_height), work_width, work_height);
+  return display_factor(ratio, to_px(window_width), to_px(window_height), work_width, work_height);
+}
+
+void Frontend::place_window() {
+  const double now = fitting_factor();
   if (now != factor) {
     factor = now;
     backend_show_factor(factor);

@@ -70,6 +70,8 @@ class Frontend : public Platform {
   int cursor_outline(CursorBox* box) const;
 
  private:
+  void deliver(const Input& input);  // through the queue
+  double fitting_factor() const;  // the display rule on the screen now
   void place_window();
   void cursor_start();
 };
@@ -80,4 +82,4 @@ constexpr int kBackgroundPicture = pic::COUNT;
 
 // The window font and its stand-ins, in the order they are tried.
 constexpr const char* kFontFaces[] = {"ＭＳ Ｐ明朝", "IPAPMincho", "IPA P明朝", "IPAMincho"};
-constexpr int kFontFaceCount = 4;
+constexpr int kFontFaceCount = sizeof(kFontFaces) / sizeof(kFontFaces[0]);

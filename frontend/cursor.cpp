@@ -58,3 +58,12 @@ CursorBox cursor_box(const Cursor& cursor, int figure_width, int figure_height) 
                               画面Y(cursor.row + 1));
   return {box.left, box.top, box.right, box.bottom};
 }
+
+void cursor_strips(const CursorBox& box, CursorStrip strips[4]) {
+  const double l = box.left, t = box.top, r = box.right + 1, b = box.bottom + 1;
+  const double w = kCursorWidth;
+  strips[0] = {l, t, r, t + w};
+  strips[1] = {l, b - w, r, b};
+  strips[2] = {l, t, l + w, b};
+  strips[3] = {r - w, t, r, b};
+}

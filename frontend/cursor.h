@@ -41,4 +41,15 @@ CursorBox cursor_box(const Cursor& cursor, int figure_width, int figure_height);
 // The outline's width in canvas pixels and its colour: a blue that stands
 // out on wood, on green and on white and red outlines.
 constexpr int kCursorWidth = 2;
+
+// The outline round a box as four filled strips in canvas pixels, each
+// from (left, top) up to, not including, (right, bottom): what a backend
+// scales by its factor and fills over the canvas.
+struct CursorStrip {
+  double left = 0;
+  double top = 0;
+  double right = 0;
+  double bottom = 0;
+};
+void cursor_strips(const CursorBox& box, CursorStrip strips[4]);
 constexpr int kCursorRgb[3] = {0, 90, 255};

@@ -55,33 +55,27 @@ start_wm() {
   return 1
 }
 
-started=0
-for _ in 1 2 3; do
-  start_xvfb && { started=1; break; }
-  kill "$xvfb_pid" 2>/dev/null || true
-  wait "$xvfb_pid" 2>/dev/null || true
-done
-[ "$started" = 1 ] || {
-  echo "FAIL: Xvfb did not start" >&2
-  sed 's/^/Xvfb: /' "$work/xvfb.log" >&2
+# Runs start function $2 up to three times, stopping between tries the
+# process whose pid is in variable $3; at the last failure, says so with
+# the log $4 and ends the run.
+three_tries() {
+  local what=$1 start=$2 pid_var=$3 log=$4
+  for _ in 1 2 3; do
+    "$start" && return 0
+    kill "${!pid_var}" 2>/dev/null || true
+    wait "${!pid_var}" 2>/dev/null || true
+  done
+  echo "FAIL: $what did not start" >&2
+  sed "s/^/$what: /" "$log" >&2
   exit 1
 }
 
+three_tries Xvfb start_xvfb xvfb_pid "$work/xvfb.log"
 export DISPLAY=":$(tr -d '[:space:]' <"$work/display")" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work
 unset WAYLAND_DISPLAY
 if [ "$wm" = 1 ]; then
   command -v openbox >/dev/null || { echo "FAIL: openbox is missing (tools/install-deps.sh)" >&2; exit 1; }
-  started=0
-  for _ in 1 2 3; do
-    start_wm && { started=1; break; }
-    kill "$wm_pid" 2>/dev/null || true
-    wait "$wm_pid" 2>/dev/null || true
-  done
-  [ "$started" = 1 ] || {
-    echo "FAIL: openbox did not start" >&2
-    sed 's/^/openbox: /' "$work/wm.log" >&2
-    exit 1
-  }
+  three_tries openbox start_wm wm_pid "$work/wm.log"
 fi
 status=0
 "$@" || status=$?

@@ -37,11 +37,11 @@ void CanvasView::paintEvent(QPaintEvent*) {
   CursorBox box;
   if (owner_core() == nullptr || !owner_core()->cursor_outline(&box)) return;
   const QColor colour(kCursorRgb[0], kCursorRgb[1], kCursorRgb[2]);
-  const double w = kCursorWidth, l = box.left, t = box.top, r = box.right + 1, b = box.bottom + 1;
-  for (const QRectF& strip : {QRectF(l, t, r - l, w), QRectF(l, b - w, r - l, w),
-                              QRectF(l, t, w, b - t), QRectF(r - w, t, w, b - t)}) {
-    p.fillRect(QRectF(strip.x() * scale, strip.y() * scale, strip.width() * scale,
-                      strip.height() * scale),
+  CursorStrip strips[4];
+  cursor_strips(box, strips);
+  for (const CursorStrip& s : strips) {
+    p.fillRect(QRectF(s.left * scale, s.top * scale, (s.right - s.left) * scale,
+                      (s.bottom - s.top) * scale),
                colour);
   }
 }

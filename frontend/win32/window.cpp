@@ -2,7 +2,6 @@
 
 #include <windowsx.h>
 
-#include <algorithm>
 #include <cmath>
 
 #include "frontend/cursor.h"
@@ -21,12 +20,12 @@ void paint_cursor(const Win32Backend& backend, HDC dc) {
   if (backend.core == nullptr || !backend.core->cursor_outline(&box)) return;
   const double f = backend.factor;
   auto at = [f](double canvas_px) { return static_cast<int>(std::lround(canvas_px * f)); };
-  const int l = at(box.left), t = at(box.top), r = at(box.right + 1), b = at(box.bottom + 1);
-  const int w = std::max(at(kCursorWidth), 1);
+  CursorStrip strips[4];
+  cursor_strips(box, strips);
   SetDCBrushColor(dc, RGB(kCursorRgb[0], kCursorRgb[1], kCursorRgb[2]));
   const HBRUSH brush = static_cast<HBRUSH>(GetStockObject(DC_BRUSH));
-  for (const RECT& strip : {RECT{l, t, r, t + w}, RECT{l, b - w, r, b}, RECT{l, t, l + w, b},
-                            RECT{r - w, t, r, b}}) {
+  for (const CursorStrip& s : strips) {
+    const RECT strip{at(s.left), at(s.top), at(s.right), at(s.bottom)};
     FillRect(dc, &strip, brush);
   }
 }

@@ -43,25 +43,23 @@ TEST(Cursor, StepsStopAtTheEdgesAndGoRightOntoTheFigure) {
   }
 }
 
+std::vector<int> corners(const CursorBox& b) {
+  return {b.left, b.top, b.right, b.bottom};
+}
+
 TEST(Cursor, GoesRoundItsCellOrTheFigureAndPressesTheirMiddle) {
   Cursor cursor;
   cursor.column = 1;
   cursor.row = 1;
-  const CursorBox cell = cursor_box(cursor, 67, 110);
-  EXPECT_EQ(cell.left, 31);
-  EXPECT_EQ(cell.top, 29);
-  EXPECT_EQ(cell.right, 68);
-  EXPECT_EQ(cell.bottom, 74);
+  // The cell's own outline, corners shared with its neighbours.
+  EXPECT_EQ(corners(cursor_box(cursor, 67, 110)), (std::vector<int>{31, 29, 68, 74}));
   float x = 0, y = 0;
   cursor_point(cursor, 67, 110, &x, &y);
   EXPECT_FLOAT_EQ(x, 740);
   EXPECT_FLOAT_EQ(y, 770);
   cursor.on_figure = 1;
-  const CursorBox figure = cursor_box(cursor, 67, 110);
-  EXPECT_EQ(figure.left, 441);
-  EXPECT_EQ(figure.top, 119);
-  EXPECT_EQ(figure.right, 507);
-  EXPECT_EQ(figure.bottom, 228);
+  // The figure's 67 x 110 picture at (6620, 1790) twips.
+  EXPECT_EQ(corners(cursor_box(cursor, 67, 110)), (std::vector<int>{441, 119, 507, 228}));
   cursor_point(cursor, 67, 110, &x, &y);
   // Inside the figure's hot spot, whose bounds are strict.
   EXPECT_GT(x, 6850);

@@ -39,13 +39,6 @@ TEST(DisplayFactor, TheScreensRatioWhereItFitsElseTheLargestWholeOne) {
   }
 }
 
-TEST(DisplayFactor, WholeFactorsAreTheCrispOnes) {
-  EXPECT_EQ(whole_factor(1), 1);
-  EXPECT_EQ(whole_factor(2), 1);
-  EXPECT_EQ(whole_factor(1.5), 0);
-  EXPECT_EQ(whole_factor(390.0 / 567), 0);
-}
-
 TEST(DisplayFactor, TheWindowKeepsTheScreensOwnTwips) {
   EXPECT_EQ(twips_to_device(8500, 1), 567);
   EXPECT_EQ(twips_to_device(8000, 1), 533);

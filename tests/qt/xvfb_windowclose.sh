@@ -7,13 +7,7 @@
 set -euo pipefail
 
 program=$1
-work=$(mktemp -d)
-game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+. "$(dirname "$0")/../support/game_run.sh"
 fail() {
   echo "FAIL: $*" >&2
   [ -f "$work/game.err" ] && sed 's/^/program: /' "$work/game.err" >&2

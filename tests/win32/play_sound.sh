@@ -9,13 +9,7 @@ set -euo pipefail
 locale=$1
 program=$(realpath "$2")
 root=$(cd "$(dirname "$0")/../.." && pwd)
-work=$(mktemp -d -p "${KOMAYUKI_SCRATCH:-${TMPDIR:-/tmp}}")
-game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+. "$root/tests/support/game_run.sh"
 fail() {
   echo "FAIL: $*" >&2
   [ -f "$work/trace" ] && grep -a 'mmio' "$work/trace" | tail -5 | sed 's/^/trace: /' >&2

@@ -26,7 +26,7 @@
 
   let ctx = null;
   let wasm = null;  // the Module once the runtime is up
-  let ended = false;
+  let ended = false;  // the frame is gone; the core itself takes no input any more
   let factor = 1;  // device pixels per canvas pixel, as the core shows the canvas
   let fontStack = 'serif';
   const pictures = [];
@@ -82,11 +82,11 @@
   // The client area's size in device pixels, as the browser lays it out.
   new ResizeObserver((entries) => {
     const size = entries[entries.length - 1].devicePixelContentBoxSize[0];
-    if (wasm && !ended) wasm._komayuki_client(size.inlineSize, size.blockSize);
+    if (wasm) wasm._komayuki_client(size.inlineSize, size.blockSize);
   }).observe(clientEl, { box: 'device-pixel-content-box' });
 
   function screenChanged() {
-    if (wasm && !ended) wasm._komayuki_screen_changed();
+    if (wasm) wasm._komayuki_screen_changed();
   }
   window.addEventListener('resize', screenChanged);
   // A change of the ratio alone (another screen) fires no resize.
@@ -258,7 +258,7 @@
   const menu = komayukiMenubar(
     document.getElementById('menubar'),
     (item) => {
-      if (wasm && !ended && !box.open) wasm._komayuki_menu(item);
+      if (wasm && !box.open) wasm._komayuki_menu(item);
     },
     () => box.open,
     () => clientEl.focus(),
@@ -274,7 +274,7 @@
   cursorEl.hidden = true;
   surface.appendChild(cursorEl);
   function showCursor() {
-    if (!wasm || ended || !wasm._komayuki_cursor(0)) {
+    if (!wasm || !wasm._komayuki_cursor(0)) {
       cursorEl.hidden = true;
       return;
     }
@@ -322,7 +322,7 @@
     touch = null;
   }
   canvas.addEventListener('pointerdown', (e) => {
-    if (!wasm || ended) return;
+    if (!wasm) return;
     e.preventDefault();
     if (e.pointerType === 'touch') {
       if (touch) return;
@@ -330,7 +330,7 @@
       touch = { id: e.pointerId, x: e.clientX, y: e.clientY, at };
       touch.timer = setTimeout(() => {
         dropTouch();
-        if (wasm && !ended) press(2, 0, at);
+        press(2, 0, at);
       }, LONG_PRESS_MS);
       return;
     }
@@ -345,7 +345,7 @@
     if (!touch || e.pointerId !== touch.id) return;
     const { at } = touch;
     dropTouch();
-    if (wasm && !ended) press(1, 0, at);
+    press(1, 0, at);
   });
   canvas.addEventListener('pointercancel', (e) => {
     if (touch && e.pointerId === touch.id) dropTouch();
@@ -564,7 +564,7 @@
   // The close box ends the program as 終わり does; the game runs nothing of
   // its own on closing.
   document.getElementById('close').addEventListener('click', () => {
-    if (wasm && !ended) wasm._komayuki_close();
+    if (wasm) wasm._komayuki_close();
   });
 
   if (typeof WebAssembly !== 'object' || typeof DecompressionStream !== 'function') {
