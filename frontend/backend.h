@@ -26,6 +26,16 @@ void backend_window_resize(int width, int height);
 // crisp, others smoothly.
 void backend_show_factor(double factor);
 
+// A backend that may show the canvas as panes (frontend/display.h) answers
+// where its bars stand, in device pixels: their height above the client
+// area, their width beside it. The desktop programs answer 0, 0: one window.
+void backend_bars(int* above, int* beside);
+// The canvas as `count` panes (0: the one window at the factor above), the
+// bars beside them or above; seven numbers a pane: its canvas rectangle's
+// left, top, width and height, its corner's device x and y in the client
+// area, its factor.
+void backend_show_panes(int count, int bars_beside, const double* panes);
+
 // The window font: the face the game names, then its stand-ins in order.
 void backend_font_faces(const char* const* faces, int count);
 

@@ -36,11 +36,35 @@ void walk_menu(int parent) {
   }
 }
 
+int same_panes(const DisplayLayout& a, const DisplayLayout& b) {
+  if (a.panes != b.panes || a.bars_beside != b.bars_beside) return 0;
+  for (int i = 0; i < a.panes; ++i) {
+    const DisplayPane &p = a.pane[i], &q = b.pane[i];
+    if (p.left != q.left || p.top != q.top || p.width != q.width || p.height != q.height ||
+        p.x != q.x || p.y != q.y || p.factor != q.factor) {
+      return 0;
+    }
+  }
+  return 1;
+}
+
+void show_panes(const DisplayLayout& layout) {
+  double numbers[7 * 2] = {};
+  for (int i = 0; i < layout.panes; ++i) {
+    const DisplayPane& p = layout.pane[i];
+    const double pane[7] = {double(p.left), double(p.top), double(p.width), double(p.height),
+                            p.x, p.y, p.factor};
+    for (int k = 0; k < 7; ++k) numbers[i * 7 + k] = pane[k];
+  }
+  backend_show_panes(layout.panes, layout.bars_beside, numbers);
+}
+
 }  // namespace
 
 Frontend::Frontend() {
   ratio = backend_device_ratio();
-  factor = fitting_factor();
+  layout = fitting_layout();
+  factor = layout.factor;
   backend_show_factor(factor);
   backend_font_faces(kFontFaces, kFontFaceCount);
   // The canvas starts at the window's size at 100 %: at least the client area.
@@ -57,7 +81,8 @@ Frontend::Frontend() {
   define_picture(kBackgroundPicture, 埋込_背景());
   backend_paint(kBackgroundPicture, 0, 0);
   walk_menu(0);
-  backend_window_resize(twips_to_device(window_width, factor), twips_to_device(window_height, factor));
+  if (layout.panes) show_panes(layout);
+  backend_window_resize(layout.width, layout.height);
 }
 
 void Frontend::start(Form1& form) {
@@ -67,14 +92,14 @@ void Frontend::start(Form1& form) {
 }
 
 void Frontend::press(int button, int shift, double device_x, double device_y) {
-  if (ended || button == 0) return;
+  int cx = 0, cy = 0;
+  if (ended || button == 0 || !display_to_canvas(layout, device_x, device_y, &cx, &cy)) return;
   if (cursor.shown) {  // the mouse is back: the cursor goes
     cursor.shown = 0;
     backend_invalidate();
   }
-  const float x = static_cast<float>(device_to_canvas(device_x, factor) * kTwipsPerPixel);
-  const float y = static_cast<float>(device_to_canvas(device_y, factor) * kTwipsPerPixel);
-  deliver(mouse_input(button, shift, x, y));
+  deliver(mouse_input(button, shift, static_cast<float>(cx * kTwipsPerPixel),
+                      static_cast<float>(cy * kTwipsPerPixel)));
 }
 
 void Frontend::menu(int item) {
@@ -131,7 +156,20 @@ int Frontend::cursor_outline(CursorBox* box) const {
   return 1;
 }
 
+int Frontend::cursor_device_strips(DeviceRect strips[4]) const {
+  CursorBox box;
+  if (!cursor_outline(&box)) return 0;
+  CursorStrip canvas[4];
+  cursor_strips(box, canvas);
+  for (int i = 0; i < 4; ++i) {
+    const DeviceRect strip{canvas[i].left, canvas[i].top, canvas[i].right, canvas[i].bottom};
+    if (!display_to_device(layout, strip, &strips[i])) return 0;
+  }
+  return 1;
+}
+
 void Frontend::client_size(int device_width, int device_height) {
+  if (layout.panes) return;  // the panes lie inside the canvas
   const int width = canvas_span(device_width, factor);
   const int height = canvas_span(device_height, factor);
   if (width <= canvas_width && height <= canvas_height) return;
@@ -149,20 +187,23 @@ void Frontend::close() {
   end_program();
 }
 
-double Frontend::fitting_factor() const {
+DisplayLayout Frontend::fitting_layout() const {
   int work_width = 0, work_height = 0;
+  DisplayBars bars;
   backend_work_area(&work_width, &work_height);
-  return display_factor(ratio, to_px(window_width), to_px(window_height), work_width, work_height);
+  backend_bars(&bars.above, &bars.beside);
+  return display_layout(ratio, window_width, window_height, work_width, work_height, bars);
 }
 
 void Frontend::place_window() {
-  const double now = fitting_factor();
-  if (now != factor) {
-    factor = now;
+  const DisplayLayout now = fitting_layout();
+  if (now.factor != factor) {
+    factor = now.factor;
     backend_show_factor(factor);
   }
-  backend_window_resize(twips_to_device(window_width, factor),
-                        twips_to_device(window_height, factor));
+  if (!same_panes(now, layout)) show_panes(now);
+  layout = now;
+  backend_window_resize(layout.width, layout.height);
 }
 
 WindowRect Frontend::window_rect() {

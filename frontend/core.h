@@ -11,6 +11,7 @@
 #include <string>
 
 #include "frontend/cursor.h"
+#include "frontend/display.h"
 #include "frontend/input_queue.h"
 #include "frontend/pacing.h"
 #include "shell/platform.h"
@@ -47,8 +48,9 @@ class Frontend : public Platform {
   Cursor cursor;
   int figure_width = 0;  // the figure's picture, where the cursor goes round it
   int figure_height = 0;
-  float window_width = 8500;     // the window's size as the game gave it, in twips
-  float window_height = 8000;
+  float window_width = kStartWindowWidth;  // the window's size as the game gave it, in twips
+  float window_height = kStartWindowHeight;
+  DisplayLayout layout;  // the window or the panes the canvas is shown in
 
   WindowRect window_rect() override;
   void set_window_top(float twips) override;
@@ -68,10 +70,13 @@ class Frontend : public Platform {
 
   // 1 while the cursor shows, with the canvas pixels its outline goes round.
   int cursor_outline(CursorBox* box) const;
+  // The same outline's four strips in device pixels of the client area,
+  // through the pane it stands in.
+  int cursor_device_strips(DeviceRect strips[4]) const;
 
  private:
   void deliver(const Input& input);  // through the queue
-  double fitting_factor() const;  // the display rule on the screen now
+  DisplayLayout fitting_layout() const;  // the display rule on the screen now
   void place_window();
   void cursor_start();
 };

@@ -105,6 +105,14 @@ void backend_show_factor(double factor) {
   qt_backend->window->view->update();
 }
 
+// A desktop window is one window: never panes.
+void backend_bars(int* above, int* beside) {
+  *above = 0;
+  *beside = 0;
+}
+
+void backend_show_panes(int, int, const double*) {}
+
 void backend_font_faces(const char* const* faces, int count) {
   QStringList list;
   for (int i = 0; i < count; ++i)

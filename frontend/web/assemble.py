@@ -55,6 +55,11 @@ def main(out, src, emcc, icon, node, minify_js):
     css = compact_css(open(os.path.join(src, "komayuki.css"), encoding="utf-8").read())
     script = minified(node, minify_js, os.path.join(src, "menubar.js")) + "\n" + minified(
         node, minify_js, os.path.join(src, "page.js"))
+    # The display rule's own small module, inline (frontend/web/layout.cpp).
+    rule = base64.b64encode(open(os.path.join(emcc, "komayuki-layout.wasm"), "rb").read()).decode()
+    if "@LAYOUT_RULE@" not in script:
+        raise SystemExit("page.js has no @LAYOUT_RULE@")
+    script = script.replace("@LAYOUT_RULE@", rule)
     icon_uri = "data:image/png;base64," + base64.b64encode(open(icon, "rb").read()).decode()
     html = open(os.path.join(src, "index.html"), encoding="utf-8").read()
     for was, now in [

@@ -24,7 +24,20 @@ mergeInto(LibraryManager.library, {
     Module['page'].windowResize(width, height);
   },
   backend_show_factor: function(factor) {
-    Module['page'].showFactor(factor, Module['_komayuki_whole_factor'](factor));
+    Module['page'].showFactor(factor);
+  },
+  backend_bars: function(above, beside) {
+    var bars = Module['page'].bars();
+    HEAP32[above >> 2] = bars[0];
+    HEAP32[beside >> 2] = bars[1];
+  },
+  backend_show_panes: function(count, barsBeside, numbers) {
+    var panes = [];
+    for (var i = 0; i < count; i++) {
+      var n = HEAPF64.subarray((numbers >> 3) + i * 7, (numbers >> 3) + i * 7 + 7);
+      panes.push({ left: n[0], top: n[1], width: n[2], height: n[3], x: n[4], y: n[5], factor: n[6] });
+    }
+    Module['page'].showPanes(panes, barsBeside);
   },
   backend_font_faces: function(faces, count) {
     var names = [];

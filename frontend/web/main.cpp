@@ -75,6 +75,17 @@ EMSCRIPTEN_KEEPALIVE int komayuki_cursor(int part) {
   }
 }
 
+// The cursor's outline as the page shows it over the panes: strip 0 to 3,
+// part 0 to 3 its left, top, right and bottom device pixels in the client
+// area (right and bottom not included); all 0 while it does not show.
+EMSCRIPTEN_KEEPALIVE double komayuki_cursor_strip(int strip, int part) {
+  DeviceRect strips[4];
+  if (core == nullptr || strip < 0 || strip > 3 || !core->cursor_device_strips(strips)) return 0;
+  const DeviceRect& s = strips[strip];
+  const double parts[] = {s.left, s.top, s.right, s.bottom};
+  return part >= 0 && part < 4 ? parts[part] : 0;
+}
+
 // The device pixel ratio or the viewport changed.
 EMSCRIPTEN_KEEPALIVE void komayuki_screen_changed() {
   if (core != nullptr) core->screen_changed();

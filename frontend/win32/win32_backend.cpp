@@ -94,6 +94,14 @@ void backend_show_factor(double factor) {
   if (b().hwnd != nullptr) InvalidateRect(b().hwnd, nullptr, FALSE);
 }
 
+// A desktop window is one window: never panes.
+void backend_bars(int* above, int* beside) {
+  *above = 0;
+  *beside = 0;
+}
+
+void backend_show_panes(int, int, const double*) {}
+
 void backend_font_faces(const char* const* faces, int count) {
   // The first face by name; the font mapper stands in for it where it is
   // missing, by the character set.

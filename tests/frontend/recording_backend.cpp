@@ -51,6 +51,16 @@ void backend_show_factor(double factor) {
   recorded.factor = factor;
   note("factor " + std::to_string(factor));
 }
+void backend_bars(int* above, int* beside) {
+  *above = recorded.bars_above;
+  *beside = recorded.bars_beside;
+}
+void backend_show_panes(int count, int bars_beside, const double* panes) {
+  std::string line = "panes";
+  for (int n : {count, bars_beside}) line.append(" ").append(std::to_string(n));
+  for (int i = 0; i < count * 7; ++i) line.append(" ").append(std::to_string(panes[i]));
+  note(line);
+}
 void backend_font_faces(const char* const* faces, int count) {
   for (int i = 0; i < count; ++i)
     recorded.faces.push_back(faces[i]);

@@ -13,6 +13,8 @@ struct RecordedBackend {
   int work_width = 1920;
   int work_height = 1080;
   int waits_for_display = 0;  // what backend_wait_frame answers
+  int bars_above = 0;  // what backend_bars answers: 0, 0 for the one window
+  int bars_beside = 0;
 
   // What the core made of it.
   int left = 0, top = 0, width = 0, height = 0;  // the window, device pixels

@@ -15,8 +15,11 @@
   const placeEl = document.getElementById('place');
   const frameEl = document.getElementById('frame');
   const clientEl = document.getElementById('client');
+  const stage = document.getElementById('stage');
   const surface = document.getElementById('surface');
   const canvas = document.getElementById('canvas');
+  const sideEl = document.getElementById('side');
+  const sideCanvas = document.getElementById('side-canvas');
   const loadingEl = document.getElementById('loading');
   const box = document.getElementById('box');
   const boxTitle = document.getElementById('box-title');
@@ -28,6 +31,10 @@
   let wasm = null;  // the Module once the runtime is up
   let ended = false;  // the frame is gone; the core itself takes no input any more
   let factor = 1;  // device pixels per canvas pixel, as the core shows the canvas
+  // The canvas as panes, as the core lays them out (none: the one window):
+  // canvas rectangles, each at its device place and factor.
+  let panes = [];
+  let barsBeside = 0;
   let fontStack = 'serif';
   const pictures = [];
 
@@ -46,37 +53,110 @@
   // ---- The window -------------------------------------------------------
 
   // The frame at its device size, its bars at their own CSS size as a
-  // desktop's are at the screen's ratio, and the canvas zoomed so that each
-  // canvas pixel covers `factor` device pixels, its corner on a device pixel.
+  // desktop's are at the screen's ratio. The one window: the canvas zoomed
+  // so that each canvas pixel covers `factor` device pixels, its corner on
+  // the client area's. Panes: each a clipped view of the canvas at its own
+  // place and factor, the board pane the canvas itself, the side pane a
+  // copy of its rectangle.
   function layout() {
     const [, , width, height] = page.windowRect;
     const r = ratio();
-    surface.style.zoom = String(factor / r);
+    frameEl.classList.toggle('panes', panes.length > 0);
+    frameEl.classList.toggle('beside', panes.length > 0 && barsBeside !== 0);
     frameEl.style.width = `${width / r}px`;
     frameEl.style.height = `${height / r}px`;
+    const [board, side] = panes.length ? panes : [{ left: 0, top: 0, x: 0, y: 0, factor }];
+    showPane(surface, board);
+    canvas.style.margin = `${-board.top}px 0 0 ${-board.left}px`;
+    sideEl.hidden = !side;
+    if (side) {
+      sideCanvas.width = side.width;
+      sideCanvas.height = side.height;
+      showPane(sideEl, side);
+      sideCanvas.classList.toggle('smooth', !(wasm && wasm._komayuki_whole_factor(side.factor)));
+      copySide();
+    }
+    canvas.classList.toggle('smooth', !(wasm && wasm._komayuki_whole_factor(board.factor)));
     snap();
+    showCursor();
   }
 
-  // The CSS pixels from one whole device pixel to the next that is a whole
-  // CSS pixel too (4 at a ratio of 1.25); 0 when none is near.
-  function step(r) {
-    for (let s = 1; s <= 16; s++) if (Math.abs(s * r - Math.round(s * r)) < 1e-4) return s;
-    return 0;
+  // A pane zoomed to its factor: its place and size are given in its own
+  // zoomed pixels, the canvas's.
+  function showPane(el, pane) {
+    const f = pane.factor;
+    el.style.zoom = String(f / ratio());
+    el.style.left = `${pane.x / f}px`;
+    el.style.top = `${pane.y / f}px`;
+    el.style.width = pane.width ? `${pane.width}px` : '';
+    el.style.height = pane.height ? `${pane.height}px` : '';
+    el.classList.toggle('clipped', !!pane.width);
   }
 
-  // The frame is centred in the page; the place around it moves it by a
-  // little so that the canvas's corner lies on a device pixel. Chromium
+  // The side pane shows the canvas's pixels in its rectangle, copied before
+  // each paint that follows drawing.
+  let sideDirty = false;
+  function copySide() {
+    sideDirty = false;
+    const side = panes[1];
+    if (!side || !ctx) return;
+    const c = sideCanvas.getContext('2d', { alpha: false });
+    c.imageSmoothingEnabled = false;
+    c.drawImage(canvas, side.left, side.top, side.width, side.height, 0, 0, side.width, side.height);
+  }
+  function drawn() {
+    if (sideDirty || panes.length < 2) return;
+    sideDirty = true;
+    requestAnimationFrame(copySide);
+  }
+
+  // The stage in the client area holds the canvas, the panes and the
+  // cursor; its corner is the one the core's device pixels count from. It
+  // lies where a CSS pixel and a device pixel are both whole: Chromium
   // paints a canvas at its position rounded to whole CSS pixels (at least
-  // where it emulates the ratio), so the corner goes where both are whole.
+  // where it emulates the ratio). The one window moves by a little in the
+  // page, its place, so that the canvas fills the client area from its
+  // corner; panes, in a frame that fills the viewport, move the stage.
   function snap() {
     const r = ratio();
-    const s = step(r);
-    placeEl.style.left = '0px';
-    placeEl.style.top = '0px';
-    const at = canvas.getBoundingClientRect();
-    const by = (v) => (s ? Math.round(v / s) * s : Math.round(v * r) / r) - v;
-    placeEl.style.left = `${by(at.left)}px`;
-    placeEl.style.top = `${by(at.top)}px`;
+    const s = rule('step', r) / r;
+    const moved = panes.length ? stage : placeEl;
+    for (const el of [placeEl, stage]) {
+      el.style.left = '0px';
+      el.style.top = '0px';
+    }
+    const at = stage.getBoundingClientRect();
+    const by = (v) => Math.round(v / s) * s - v;
+    moved.style.left = `${by(at.left)}px`;
+    moved.style.top = `${by(at.top)}px`;
+  }
+
+  // The display rule's own small module (frontend/web/layout.cpp), for the
+  // frame before the program has loaded.
+  const rule = (() => {
+    const bytes = Uint8Array.from(atob('@LAYOUT_RULE@'), (c) => c.charCodeAt(0));
+    let exports = null;
+    try {
+      exports = new WebAssembly.Instance(new WebAssembly.Module(bytes), {}).exports;
+    } catch (err) {
+      return () => 0;
+    }
+    return (what, ...args) => exports[what](...args);
+  })();
+
+  // Until the core runs, the frame its first layout will give, from the
+  // same rule on the same screen.
+  function firstLayout() {
+    if (wasm) return;
+    const [w, h] = page.workArea();
+    const [above, beside] = page.bars();
+    const [count, besides, width, height] = [0, 1, 2, 3].map((p) => rule('layout', ratio(), w, h, above, beside, p));
+    if (!width) return;
+    page.windowRect = [0, 0, width, height];
+    frameEl.classList.toggle('panes', count > 0);
+    frameEl.classList.toggle('beside', count > 0 && besides !== 0);
+    frameEl.style.width = `${width / ratio()}px`;
+    frameEl.style.height = `${height / ratio()}px`;
   }
 
   // The client area's size in device pixels, as the browser lays it out.
@@ -87,6 +167,7 @@
 
   function screenChanged() {
     if (wasm) wasm._komayuki_screen_changed();
+    else firstLayout();
   }
   window.addEventListener('resize', screenChanged);
   // A change of the ratio alone (another screen) fires no resize.
@@ -129,9 +210,22 @@
       layout();
     },
 
-    showFactor(f, whole) {
+    showFactor(f) {
       factor = f;
-      canvas.classList.toggle('smooth', !whole);
+    },
+
+    // The bars' height above the client area and width beside it, in
+    // device pixels, as the style sheet sizes them on this screen.
+    bars() {
+      const style = getComputedStyle(document.documentElement);
+      const css = (name) => parseFloat(style.getPropertyValue(name)) || 0;
+      const r = ratio();
+      return [Math.round((css('--bar') + css('--menubar')) * r), Math.round(css('--beside') * r)];
+    },
+
+    showPanes(list, beside) {
+      panes = list;
+      barsBeside = beside;
     },
 
     fontFaces(names) {
@@ -154,6 +248,7 @@
     fill(r, g, b) {
       ctx.fillStyle = rgb(r, g, b);
       ctx.fillRect(0, 0, canvas.width, canvas.height);
+      drawn();
     },
 
     picture(id, width, height, rows) {
@@ -170,6 +265,7 @@
     // An opaque copy, exact to the pixel.
     paint(id, x, y) {
       if (pictures[id]) ctx.putImageData(pictures[id], x, y);
+      drawn();
     },
 
     // Four one-pixel edges covering both corners.
@@ -181,12 +277,14 @@
       ctx.fillRect(left, bottom, w, 1);
       ctx.fillRect(left, top, 1, h);
       ctx.fillRect(right, top, 1, h);
+      drawn();
     },
 
     text(x, y, text, pixels, bold, r, g, b) {
       ctx.font = `${bold ? 'bold ' : ''}${pixels}px ${fontStack}`;
       ctx.fillStyle = rgb(r, g, b);
       ctx.fillText(text, x, y);
+      drawn();
     },
 
     // Wakes the handler once the next frame, with everything drawn so
@@ -269,20 +367,25 @@
     ArrowLeft: 1, ArrowRight: 2, ArrowUp: 3, ArrowDown: 4,
     Enter: 5, ' ': 5, Escape: 6, Backspace: 6,
   };
+  // Its outline is four strips in device pixels of the client area, where
+  // the core's layout puts them.
   const cursorEl = document.createElement('div');
   cursorEl.id = 'cursor';
   cursorEl.hidden = true;
-  surface.appendChild(cursorEl);
+  const strips = [0, 1, 2, 3].map(() => cursorEl.appendChild(document.createElement('div')));
+  stage.appendChild(cursorEl);
   function showCursor() {
     if (!wasm || !wasm._komayuki_cursor(0)) {
       cursorEl.hidden = true;
       return;
     }
-    const [left, top, right, bottom, colour, width] = [1, 2, 3, 4, 5, 6].map((p) => wasm._komayuki_cursor(p));
-    Object.assign(cursorEl.style, {
-      left: `${left}px`, top: `${top}px`,
-      width: `${right - left + 1}px`, height: `${bottom - top + 1}px`,
-      borderWidth: `${width}px`, borderColor: `#${colour.toString(16).padStart(6, '0')}`,
+    const r = ratio();
+    const colour = `#${wasm._komayuki_cursor(5).toString(16).padStart(6, '0')}`;
+    strips.forEach((el, i) => {
+      const [left, top, right, bottom] = [0, 1, 2, 3].map((p) => wasm._komayuki_cursor_strip(i, p) / r);
+      Object.assign(el.style, {
+        left: `${left}px`, top: `${top}px`, width: `${right - left}px`, height: `${bottom - top}px`, background: colour,
+      });
     });
     cursorEl.hidden = false;
   }
@@ -300,9 +403,11 @@
     showCursor();
   });
 
-  // A press in device pixels from the canvas's corner, which lies on a
-  // device pixel (snap). Pointer events carry the fractions of a CSS pixel
-  // that mouse events drop.
+  // A press in device pixels from the stage's corner, which lies on a
+  // device pixel (snap); the core maps it through the pane it lands in.
+  // Pointer events carry the fractions of a CSS pixel that mouse events
+  // drop; under a pinch zoom they and the client area's rectangle are both
+  // in the page's own CSS pixels.
   const BUTTONS = { 0: 1, 1: 4, 2: 2 };  // DOM button -> left 1, middle 4, right 2
   function press(button, shift, [x, y]) {
     wasm._komayuki_press(button, shift, x, y);
@@ -310,22 +415,29 @@
   }
   function devicePoint(e) {
     const r = ratio();
-    const at = canvas.getBoundingClientRect();
+    const at = stage.getBoundingClientRect();
     return [(e.clientX - at.left) * r, (e.clientY - at.top) * r];
   }
   // A finger: lifted soon, it is the left button where it landed; held
-  // still for LONG_PRESS_MS, the right button there. One that moves off
-  // presses nothing. A mouse and a pen press at once, as they always have.
+  // still for LONG_PRESS_MS, the right button there. One that moves off,
+  // or that a second finger joins (a pinch: the browser zooms), presses
+  // nothing. A mouse and a pen press at once, as they always have.
   let touch = null;  // {id, x, y, at, timer} while a finger is down
+  const fingers = new Set();  // the touch pointers down on the client area
   function dropTouch() {
     if (touch) clearTimeout(touch.timer);
     touch = null;
   }
-  canvas.addEventListener('pointerdown', (e) => {
-    if (!wasm) return;
+  const onGame = (e) => wasm && !e.target.closest('#loading, #failed');
+  clientEl.addEventListener('pointerdown', (e) => {
+    if (!onGame(e)) return;
     e.preventDefault();
     if (e.pointerType === 'touch') {
-      if (touch) return;
+      fingers.add(e.pointerId);
+      if (fingers.size > 1) {
+        dropTouch();
+        return;
+      }
       const at = devicePoint(e);
       touch = { id: e.pointerId, x: e.clientX, y: e.clientY, at };
       touch.timer = setTimeout(() => {
@@ -338,16 +450,18 @@
     if (!button) return;
     press(button, (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0), devicePoint(e));
   });
-  canvas.addEventListener('pointermove', (e) => {
+  clientEl.addEventListener('pointermove', (e) => {
     if (touch && e.pointerId === touch.id && Math.hypot(e.clientX - touch.x, e.clientY - touch.y) > STILL_PX) dropTouch();
   });
-  canvas.addEventListener('pointerup', (e) => {
+  clientEl.addEventListener('pointerup', (e) => {
+    fingers.delete(e.pointerId);
     if (!touch || e.pointerId !== touch.id) return;
     const { at } = touch;
     dropTouch();
     press(1, 0, at);
   });
-  canvas.addEventListener('pointercancel', (e) => {
+  clientEl.addEventListener('pointercancel', (e) => {
+    fingers.delete(e.pointerId);
     if (touch && e.pointerId === touch.id) dropTouch();
   });
   frameEl.addEventListener('contextmenu', (e) => e.preventDefault());
@@ -567,6 +681,7 @@
     if (wasm) wasm._komayuki_close();
   });
 
+  firstLayout();
   if (typeof WebAssembly !== 'object' || typeof DecompressionStream !== 'function') {
     fail('wasm', 'WebAssembly');
     return;
