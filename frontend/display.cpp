@@ -129,7 +129,7 @@ DisplayLayout display_layout(double ratio, float window_width, float window_heig
     return one;
   }
   const double step = display_step(ratio);
-  const double gap = snap(kGapCss * usable(ratio), step);
+  const double gap = std::ceil(kGapCss * usable(ratio) / step - kNear) * step;
   const DisplayLayout tries[] = {
       arrange(work_width, work_height - bars.above, 1, gap, step),
       arrange(work_width, work_height - bars.above, 0, gap, step),

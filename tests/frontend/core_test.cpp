@@ -268,3 +268,61 @@ TEST(Core, ChecksOnlyItemsOfTheMenu) {
 }
 
 }  // namespace
+
+
+// The page's phone: the window fills the work area, the canvas shown as
+// the two panes the display rule lays out; presses land through them, a
+// gap takes none, and a turn lays the panes out again with the selection
+// kept.
+TEST(Core, APageThatMaySplitShowsPanesAndPressesThroughThem) {
+  Fresh fresh({3, 1170, 2532});
+  recorded.bars_above = 264;
+  recorded.bars_beside = 540;
+  Frontend core;
+  Form1 form(core);
+  core.start(form);
+  const DisplayLayout want = display_layout(3, 8500, 8000, 1170, 2532, {264, 540});
+  ASSERT_EQ(core.layout.panes, 2);
+  EXPECT_EQ(recorded.width, 1170);
+  EXPECT_EQ(recorded.height, 2532);
+  ASSERT_EQ(recorded_calls("panes").size(), 1u);
+  EXPECT_EQ(recorded_calls("panes")[0].rfind("panes 2 0 26.000000 0.000000 370.000000 441.000000 ", 0), 0u)
+      << recorded_calls("panes")[0];
+  EXPECT_DOUBLE_EQ(core.layout.pane[0].factor, want.pane[0].factor);
+  core.menu(ROUND1);
+  form.盤.盤面[5][5] = HU;
+  DeviceRect cell;
+  ASSERT_TRUE(display_to_device(core.layout, {180, 210, 217, 255}, &cell));  // cell (5, 5)
+  core.press(左ボタン, 0, cell.left + 6, cell.top + 6);
+  ASSERT_EQ(form.選択状態, 1);
+  EXPECT_EQ(form.移動情報.移動元X, 5);
+  EXPECT_EQ(form.移動情報.移動元Y, 5);
+  // Between the board and the side pane: no press, the selection stays.
+  const DisplayPane& side = core.layout.pane[1];
+  core.press(右ボタン, 0, side.x + 3, side.y - 3);
+  EXPECT_EQ(form.選択状態, 1);
+  // Turned: the panes side by side, the bars beside them.
+  recorded.work_width = 2532;
+  recorded.work_height = 1170;
+  core.screen_changed();
+  EXPECT_EQ(core.layout.bars_beside, 1);
+  EXPECT_EQ(recorded_calls("panes").size(), 2u);
+  EXPECT_EQ(recorded.width, 2532);
+  EXPECT_EQ(form.選択状態, 1);
+  ASSERT_TRUE(display_to_device(core.layout, {180, 210, 217, 255}, &cell));
+  core.press(右ボタン, 0, cell.left + 6, cell.top + 6);
+  EXPECT_EQ(form.選択状態, 0);
+  // The cursor's outline stands in the pane of its cell.
+  core.key(kKeyUp);
+  DeviceRect strips[4];
+  ASSERT_TRUE(core.cursor_device_strips(strips));
+  const int c = core.cursor.column, r = core.cursor.row;
+  ASSERT_TRUE(display_to_device(
+      core.layout,
+      {double(std::lround((-100 + 560 * c) / 15.0)), double(std::lround((-250 + 680 * r) / 15.0)),
+       double(std::lround((460 + 560 * c) / 15.0)), double(std::lround((430 + 680 * r) / 15.0))},
+      &cell));
+  EXPECT_NEAR(strips[0].left, cell.left, 1e-9);
+  EXPECT_NEAR(strips[0].top, cell.top, 1e-9);
+  EXPECT_NEAR(strips[3].right, cell.right + core.layout.pane[0].factor, 1e-9);
+}
