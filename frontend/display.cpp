@@ -94,7 +94,9 @@ DisplayLayout arrange(int width, int height, int below, double gap, double step)
     side = std::fmin((width - gap - b.width * board) / s.width, height / double(s.height));
   }
   if (board <= 0 || side <= 0) return layout;
-  side = crisp(side);
+  // Crisp where it can be: a whole factor, and where the side is large
+  // enough one that also spans whole CSS pixels, which a browser paints exact.
+  side = side >= step ? std::floor(side / step + kNear) * step : crisp(side);
   layout.pane[0] = b;
   layout.pane[1] = s;
   layout.pane[0].factor = usable(board);

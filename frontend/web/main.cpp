@@ -12,6 +12,7 @@ namespace {
 
 Frontend* core = nullptr;
 Form1* form = nullptr;
+int last_press[2] = {-1, -1};  // the canvas pixel of the last press, -1 in a gap
 
 }  // namespace
 
@@ -41,7 +42,16 @@ EMSCRIPTEN_KEEPALIVE void komayuki_start() {
 // A press at device pixels (x, y) from the client area's top-left corner,
 // as the pointer gave them; buttons as Form1 counts them.
 EMSCRIPTEN_KEEPALIVE void komayuki_press(int button, int shift, double x, double y) {
-  if (core != nullptr) core->press(button, shift, x, y);
+  if (core == nullptr) return;
+  if (!display_to_canvas(core->layout, x, y, &last_press[0], &last_press[1])) {
+    last_press[0] = last_press[1] = -1;
+  }
+  core->press(button, shift, x, y);
+}
+
+// The canvas pixel of the last press, part 0 x, 1 y: read by the tests.
+EMSCRIPTEN_KEEPALIVE int komayuki_last_press(int part) {
+  return part == 0 || part == 1 ? last_press[part] : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE void komayuki_menu(int item) {

@@ -17,7 +17,8 @@ const ROUND1 = 3;  // the menu item id of "１面"
 const HD = { width: 1920, height: 1080 };
 
 // Device pixel ratio, viewport, and the factor the core shows the canvas
-// at: the ratio itself where the window fits, else the largest whole one.
+// at: the ratio itself where the window fits. Where it would fit only
+// smaller the page shows panes instead (panes.test.js).
 const CASES = [
   { ratio: 1, viewport: HD, factor: 1 },
   { ratio: 1.25, viewport: HD, factor: 1.25 },
@@ -25,15 +26,6 @@ const CASES = [
   { ratio: 1.75, viewport: HD, factor: 1.75 },
   { ratio: 2, viewport: HD, factor: 2 },
   { ratio: 3, viewport: HD, factor: 3 },
-  {
-    ratio: 3,
-    viewport: { width: 800, height: 500 },
-    factor: 2,
-    // The frame's zoom of 2 / 3 leaves the canvas 1065.98 device pixels
-    // tall (CSS lengths are kept in 64ths), and Chromium's emulated ratio
-    // paints part of it a device pixel off.
-    blocks: 'the canvas zoomed to 355.328 CSS pixels for 1066 device pixels',
-  },
 ];
 
 // The cells holding a piece at the start of round 1.
@@ -106,7 +98,7 @@ function sceneEnd() {
   ];
 }
 
-for (const { ratio, viewport, factor, blocks } of CASES) {
+for (const { ratio, viewport, factor } of CASES) {
   describe(`a ratio of ${ratio} on ${viewport.width} x ${viewport.height}`, () => {
     let page;
     before(async () => {
@@ -133,7 +125,7 @@ for (const { ratio, viewport, factor, blocks } of CASES) {
       assert.deepEqual(page.problems, []);
     });
 
-    it('paints every device pixel of the client area from the canvas', { todo: blocks }, async () => {
+    it('paints every device pixel of the client area from the canvas', async () => {
       const { client } = await geometry(page);
       const clip = { x: client.left, y: client.top, width: client.right - client.left, height: client.bottom - client.top };
       const shot = h.decodePng(await page.screenshot({ clip, scale: 'device' }));

@@ -120,7 +120,7 @@
   function snap() {
     const r = ratio();
     const s = rule('step', r) / r;
-    const moved = panes.length ? stage : placeEl;
+    const moved = frameEl.classList.contains('panes') ? stage : placeEl;
     for (const el of [placeEl, stage]) {
       el.style.left = '0px';
       el.style.top = '0px';
@@ -157,6 +157,7 @@
     frameEl.classList.toggle('beside', count > 0 && besides !== 0);
     frameEl.style.width = `${width / ratio()}px`;
     frameEl.style.height = `${height / ratio()}px`;
+    snap();
   }
 
   // The client area's size in device pixels, as the browser lays it out.
@@ -460,6 +461,11 @@
     dropTouch();
     press(1, 0, at);
   });
+  // A finger's lift is its press: no click follows it onto what the press
+  // opened (a box's OK where the finger was).
+  clientEl.addEventListener('touchend', (e) => {
+    if (e.cancelable && e.touches.length === 0) e.preventDefault();
+  }, { passive: false });
   clientEl.addEventListener('pointercancel', (e) => {
     fingers.delete(e.pointerId);
     if (touch && e.pointerId === touch.id) dropTouch();
