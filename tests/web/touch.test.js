@@ -265,3 +265,40 @@ describe('the frame before the first frame', () => {
     });
   }
 });
+
+describe('the keyboard cursor on panes', () => {
+  it('goes round a cell in the board pane and round the figure in the side pane, and presses there', async () => {
+    const page = await h.open(ctx.browser, ctx.server.url, PORTRAIT);
+    try {
+      await startRound1(page);
+      const outline = () => page.evaluate(() => {
+        const strips = [...document.querySelectorAll('#cursor > div')].map((e) => e.getBoundingClientRect());
+        return { left: Math.min(...strips.map((b) => b.left)), top: Math.min(...strips.map((b) => b.top)),
+          right: Math.max(...strips.map((b) => b.right)), bottom: Math.max(...strips.map((b) => b.bottom)) };
+      });
+      const near = (a, b, what) => assert.ok(Math.abs(a - b) < 0.5, `${what}: ${a} against ${b}`);
+      await page.keyboard.press('ArrowUp');  // shows the cursor on the king, (5, 4)
+      const p = await panes(page);
+      // The cell's outline: its pixels up to and with the next cell's first.
+      const [left, top] = pointOf(p, h.px(h.cellX(5)), h.px(h.cellY(4)));
+      const [right, bottom] = pointOf(p, h.px(h.cellX(6)) + 1, h.px(h.cellY(5)) + 1);
+      let o = await outline();
+      near(o.left, left, 'the cell\'s left');
+      near(o.top, top, 'the cell\'s top');
+      near(o.right, right, 'the cell\'s right');
+      near(o.bottom, bottom, 'the cell\'s bottom');
+      for (let i = 0; i < 5; i++) await page.keyboard.press('ArrowRight');
+      o = await outline();
+      // The figure's picture: 67 x 110 canvas pixels from (441, 119).
+      near(o.left, pointOf(p, 441, 119)[0], 'the figure\'s left');
+      near(o.top, pointOf(p, 441, 119)[1], 'the figure\'s top');
+      near(o.bottom, pointOf(p, 441 + 67, 119 + 110)[1], 'the figure\'s bottom');
+      await page.keyboard.press('Enter');
+      assert.equal((await h.dialog(page)).title, 'やめてください！');
+      await closeBox(page);
+      assert.deepEqual(page.problems, []);
+    } finally {
+      await page.context().close();
+    }
+  });
+});
