@@ -83,8 +83,7 @@ double snap(double device, double step) {
 // or beside it, the two centred each way.
 DisplayLayout arrange(int width, int height, int below, double gap, double step) {
   const DisplayPane b = kBoardPane, s = kSidePane;
-  DisplayLayout layout;
-  layout.panes = 2;
+  DisplayLayout layout;  // no panes where they do not fit at all
   double board = 0, side = 0;
   if (below) {
     board = std::fmin(width / double(b.width), (height - gap) / (b.height + s.height * kSideShare));
@@ -96,6 +95,7 @@ DisplayLayout arrange(int width, int height, int below, double gap, double step)
   if (board <= 0 || side <= 0) return layout;
   // Crisp where it can be: a whole factor, and where the side is large
   // enough one that also spans whole CSS pixels, which a browser paints exact.
+  layout.panes = 2;
   side = side >= step ? std::floor(side / step + kNear) * step : crisp(side);
   layout.pane[0] = b;
   layout.pane[1] = s;
@@ -139,7 +139,7 @@ DisplayLayout display_layout(double ratio, float window_width, float window_heig
   };
   int best = -1;
   for (int i = 0; i < 3; ++i) {
-    if (tries[i].pane[0].factor <= one.factor * (1 + kNear)) continue;
+    if (!tries[i].panes || tries[i].pane[0].factor <= one.factor * (1 + kNear)) continue;
     if (best < 0 || tries[i].pane[0].factor > tries[best].pane[0].factor + kNear) best = i;
   }
   if (best < 0) return one;

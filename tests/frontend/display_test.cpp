@@ -159,6 +159,14 @@ TEST(DisplayLayout, PanesWhereTheOneWindowWouldShowBelowTheScreensOwnSize) {
   }
 }
 
+TEST(DisplayLayout, AScreenSmallerThanTheBarsKeepsTheOneWindow) {
+  for (auto [w, h] : {std::pair{200, 80}, {150, 150}, {100, 88}}) {
+    const DisplayLayout l = display_layout(1, 8500, 8000, w, h, {88, 180});
+    EXPECT_EQ(l.panes, 0) << w << " x " << h;
+    EXPECT_NEAR(l.factor, display_factor(1, 567, 533, w, h), 1e-12) << w << " x " << h;
+  }
+}
+
 TEST(DisplayLayout, TheDesktopProgramsKeepTheOneWindow) {
   for (const Viewport& v : kViewports) {
     const int w = static_cast<int>(v.width * v.ratio), h = static_cast<int>(v.height * v.ratio);
