@@ -79,10 +79,10 @@ describe('a phone by touch alone', () => {
     await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
   }
 
-  it('gives the menu bar and the close box targets of 24 CSS pixels at least', async () => {
+  it('gives the menu bar and the close box targets of 44 CSS pixels at least', async () => {
     for (const target of ['#menubar > .bar-item', '#close']) {
       for (const b of await page.locator(target).evaluateAll((els) => els.map((e) => e.getBoundingClientRect().toJSON()))) {
-        assert.ok(b.width >= 24 && b.height >= 24, `${target}: ${JSON.stringify(b)}`);
+        assert.ok(b.width >= 44 && b.height >= 44, `${target}: ${JSON.stringify(b)}`);
       }
     }
   });
