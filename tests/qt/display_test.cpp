@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QMouseEvent>
+#include <QScreen>
+#include <QWindow>
 #include <cmath>
 
 #include "frontend/display.h"
@@ -119,6 +121,37 @@ TEST(Display, EveryPressLandsInItsCell) {
     }
   }
   EXPECT_TRUE(closer.seen.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// On two screens of different ratios: the window moved to the other one is
+// shown at that screen's factor, its size the game's twips there.
+TEST(Screens, TheFactorFollowsTheWindowToAnotherScreen) {
+  const QList<QScreen*> screens = QGuiApplication::screens();
+  if (screens.size() < 2) GTEST_SKIP() << "needs two screens";
+  Game g;
+  ASSERT_TRUE(g.opened());
+  QScreen* from = g.window.screen();
+  QScreen* to = nullptr;
+  for (QScreen* s : screens)
+    if (s->devicePixelRatio() != from->devicePixelRatio()) to = s;
+  ASSERT_NE(to, nullptr) << "the screens have the same ratio";
+  EXPECT_DOUBLE_EQ(g.backend.factor, from->devicePixelRatio());
+  g.window.move(to->geometry().topLeft() + QPoint(40, 40));  // as a player drags it there
+  ASSERT_TRUE(QTest::qWaitFor([&]() { return g.backend.factor == to->devicePixelRatio(); }, 5000))
+      << "factor " << g.backend.factor << " on a screen of " << to->devicePixelRatio();
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&]() {
+        return std::abs(g.window.frameGeometry().width() * g.window.devicePixelRatioF() -
+                        8500 / 15.0 * g.backend.factor) <= 2;
+      },
+      5000))
+      << "outer width " << g.window.frameGeometry().width() << " logical at "
+      << g.window.devicePixelRatioF();
+  EXPECT_EQ(g.backend.crisp, whole_factor(g.backend.factor));
 }
 
 }  // namespace

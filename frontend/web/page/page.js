@@ -315,7 +315,9 @@
     const taken = down
       ? wasm._komayuki_key(e.shiftKey, e.ctrlKey, e.altKey, e.metaKey, e.repeat, e.timeStamp)
       : wasm._komayuki_key_up();
-    if (taken) e.preventDefault();
+    // A key whose handler waits (for a box or a frame) answers before the
+    // core could: it was the core's.
+    if (taken || wasm._komayuki_busy()) e.preventDefault();
   }
   window.addEventListener('keydown', (e) => keyToCore(e, true));
   window.addEventListener('keyup', (e) => keyToCore(e, false));
