@@ -92,10 +92,6 @@ void backend_window_resize(int width, int height) {
   GameWindow& w = *qt_backend->window;
   w.wanted.setSize(QSize(width, height));
   if (w.placed) {
-    // Where the window is now: the player or the window manager may have
-    // moved it, to another screen even.
-    const QRect outer = w.frameGeometry();
-    w.wanted.moveTo(device(outer.left()), device(outer.top()));
     w.place();
   } else {
     // Not yet placed: the window system picks the place, the size is ours.

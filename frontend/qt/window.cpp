@@ -305,16 +305,23 @@ void GameWindow::follow_screen() {
   if (windowHandle() == nullptr) return;
   QObject::connect(windowHandle(), &QWindow::screenChanged, this, &GameWindow::screen_moved,
                    Qt::UniqueConnection);
-  screen_moved(windowHandle()->screen());
+  watch(windowHandle()->screen());
+}
+
+void GameWindow::watch(QScreen* now) {
+  if (watched != nullptr) QObject::disconnect(watched, nullptr, this, nullptr);
+  watched = now;
+  if (now == nullptr) return;
+  QObject::connect(now, &QScreen::logicalDotsPerInchChanged, this, &GameWindow::screen_changed);
+  QObject::connect(now, &QScreen::availableGeometryChanged, this, &GameWindow::screen_changed);
 }
 
 void GameWindow::screen_moved(QScreen* now) {
-  if (watched != nullptr) QObject::disconnect(watched, nullptr, this, nullptr);
-  watched = now;
-  if (now != nullptr) {
-    QObject::connect(now, &QScreen::logicalDotsPerInchChanged, this, &GameWindow::screen_changed);
-    QObject::connect(now, &QScreen::availableGeometryChanged, this, &GameWindow::screen_changed);
-  }
+  watch(now);
+  // The player took the window there: it stays where it now is.
+  const double dpr = devicePixelRatioF();
+  wanted.moveTo(static_cast<int>(std::lround(frameGeometry().left() * dpr)),
+                static_cast<int>(std::lround(frameGeometry().top() * dpr)));
   screen_changed();
 }
 

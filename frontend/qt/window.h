@@ -72,7 +72,8 @@ class GameWindow : public QMainWindow {
 
   // Once shown, the core hears of another screen, ratio or work area.
   void follow_screen();
-  void screen_moved(QScreen* now);
+  void watch(QScreen* now);         // its ratio and work area
+  void screen_moved(QScreen* now);  // the window is on another screen
   void screen_changed();
   QScreen* watched = nullptr;
 
