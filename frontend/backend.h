@@ -22,11 +22,18 @@ void backend_window_move(int left, int top);
 void backend_window_resize(int width, int height);
 
 // How the canvas is shown: each canvas pixel covers factor x factor device
-// pixels from the client area's top-left corner. Whole factors are shown
-// crisp, others smoothly.
-void backend_show_factor(double factor);
+// pixels from the client area's top-left corner, as crisp blocks (crisp 1)
+// or smoothly scaled (crisp 0).
+void backend_show(double factor, int crisp);
 
-// The window font: the face the game names, then its stand-ins in order.
+// The keyboard's cursor over the canvas, never in it: `count` filled
+// rectangles of device pixels from the client area's top-left corner, each
+// four ints (left, top, right, bottom; right and bottom not included), in
+// the colour given. A count of 0: no cursor. Shown until told otherwise.
+void backend_cursor(const int* rects, int count, int r, int g, int b);
+
+// The window font: the face the game names, then its stand-ins in order;
+// the first that the system has is used.
 void backend_font_faces(const char* const* faces, int count);
 
 // The persistent canvas. It starts width x height in the colour given and
@@ -56,6 +63,13 @@ void backend_invalidate();
 void backend_menu_item(int item, const char* caption, int parent, int has_submenu);
 void backend_check(int item);
 void backend_message_box(const char* prompt, const char* title);
+// The menu bar taken by the keyboard, its first caption highlighted.
+void backend_open_menu_bar();
+
+// The clock of the key events' times, in milliseconds (it may wrap): where
+// it stands now, or at the latest input event the program has seen where
+// the platform gives no reading of its own.
+unsigned backend_input_ms();
 
 // Starts a named sound; answers how long it plays in milliseconds, 0 when
 // nothing started (no such sound, no device).

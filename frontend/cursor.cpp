@@ -1,6 +1,8 @@
 #include "frontend/cursor.h"
 
-#include "shell/twips.h"
+#include "frontend/display.h"
+#include "frontend/twips.h"
+#include "game/figure.h"
 #include "view/geometry.h"
 
 namespace {
@@ -40,12 +42,10 @@ void cursor_move(Cursor& cursor, int key) {
   }
 }
 
-void cursor_point(const Cursor& cursor, int figure_width, int figure_height, float* x, float* y) {
+void cursor_point(const Cursor& cursor, float* x, float* y) {
   if (cursor.on_figure) {
-    // The middle of the figure, which is where its hot spot lies.
-    const CursorBox f = figure_box(figure_width, figure_height);
-    *x = static_cast<float>((f.left + f.right + 1) * kTwipsPerPixel / 2);
-    *y = static_cast<float>((f.top + f.bottom + 1) * kTwipsPerPixel / 2);
+    *x = (人物左 + 人物右) / 2;
+    *y = (人物上 + 人物下) / 2;
     return;
   }
   *x = 画面X(cursor.column + 0.5);
@@ -59,11 +59,18 @@ CursorBox cursor_box(const Cursor& cursor, int figure_width, int figure_height) 
   return {box.left, box.top, box.right, box.bottom};
 }
 
-void cursor_strips(const CursorBox& box, CursorStrip strips[4]) {
-  const double l = box.left, t = box.top, r = box.right + 1, b = box.bottom + 1;
-  const double w = kCursorWidth;
-  strips[0] = {l, t, r, t + w};
-  strips[1] = {l, b - w, r, b};
-  strips[2] = {l, t, l + w, b};
-  strips[3] = {r - w, t, r, b};
+void cursor_strips(const CursorBox& box, double factor, int rects[kCursorStrips * 4]) {
+  // Each edge rounded once, so strips that meet share their device pixels.
+  const int l = canvas_to_device(box.left, factor), t = canvas_to_device(box.top, factor);
+  const int r = canvas_to_device(box.right + 1, factor);
+  const int b = canvas_to_device(box.bottom + 1, factor);
+  const int li = canvas_to_device(box.left + kCursorWidth, factor);
+  const int ti = canvas_to_device(box.top + kCursorWidth, factor);
+  const int ri = canvas_to_device(box.right + 1 - kCursorWidth, factor);
+  const int bi = canvas_to_device(box.bottom + 1 - kCursorWidth, factor);
+  const int strips[kCursorStrips][4] = {{l, t, r, ti}, {l, bi, r, b}, {l, t, li, b}, {ri, t, r, b}};
+  for (int i = 0; i < kCursorStrips; ++i) {
+    for (int k = 0; k < 4; ++k)
+      rects[i * 4 + k] = strips[i][k];
+  }
 }

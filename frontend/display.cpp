@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "shell/twips.h"
+#include "frontend/twips.h"
 
 namespace {
 
@@ -41,6 +41,10 @@ int twips_to_device(double twips, double factor) {
 
 float device_to_twips(int device, double factor) {
   return static_cast<float>(device / factor * kTwipsPerPixel);
+}
+
+int canvas_to_device(double canvas, double factor) {
+  return static_cast<int>(std::lround(canvas * factor));
 }
 
 int device_to_canvas(double device, double factor) {

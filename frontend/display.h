@@ -19,6 +19,11 @@ int whole_factor(double factor);
 int twips_to_device(double twips, double factor);
 float device_to_twips(int device, double factor);
 
+// The device pixel where a canvas pixel's edge lies at `factor`, from the
+// client area's top-left corner: the one rounding of what the core shows
+// over the canvas.
+int canvas_to_device(double canvas, double factor);
+
 // The canvas pixel under a device position (from the client area's
 // top-left corner): the one rounding of a press, on every backend.
 int device_to_canvas(double device, double factor);

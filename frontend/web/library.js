@@ -23,8 +23,11 @@ mergeInto(LibraryManager.library, {
   backend_window_resize: function(width, height) {
     Module['page'].windowResize(width, height);
   },
-  backend_show_factor: function(factor) {
-    Module['page'].showFactor(factor, Module['_komayuki_whole_factor'](factor));
+  backend_show: function(factor, crisp) {
+    Module['page'].show(factor, crisp);
+  },
+  backend_cursor: function(rects, count, r, g, b) {
+    Module['page'].cursor(Array.from(HEAP32.subarray(rects >> 2, (rects >> 2) + count * 4)), r, g, b);
   },
   backend_font_faces: function(faces, count) {
     var names = [];
@@ -75,6 +78,12 @@ mergeInto(LibraryManager.library, {
   },
   backend_sound_start: function(name) {
     return Module['page'].soundStart(UTF8ToString(name));
+  },
+  backend_open_menu_bar: function() {
+    Module['page'].openMenuBar();
+  },
+  backend_input_ms: function() {
+    return performance.now() >>> 0;
   },
   backend_end: function() {
     Module['page'].end();

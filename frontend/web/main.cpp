@@ -3,15 +3,41 @@
 // (frontend/core.h) decides what each means.
 #include <emscripten/emscripten.h>
 
+#include <cstring>
+
 #include "assets/packed.h"
 #include "frontend/core.h"
-#include "frontend/display.h"
+#include "frontend/keys.h"
 #include "game/form1.h"
 
 namespace {
 
 Frontend* core = nullptr;
 Form1* form = nullptr;
+char key_name[32] = {};
+
+// The key of frontend/keys.h for the DOM's key name in key_name.
+int named_key() {
+  static const struct {
+    const char* name;
+    int key;
+  } names[] = {
+      {"ArrowLeft", kKeyLeft}, {"ArrowRight", kKeyRight}, {"ArrowUp", kKeyUp},
+      {"ArrowDown", kKeyDown}, {"Enter", kKeyEnter},      {" ", kKeySpace},
+      {"Escape", kKeyEscape},  {"Backspace", kKeyBackspace}, {"Alt", kKeyAlt},
+      {"F10", kKeyF10},        {"Tab", kKeyTab},
+  };
+  key_name[sizeof(key_name) - 1] = 0;
+  for (const auto& n : names) {
+    if (std::strcmp(n.name, key_name) == 0) return n.key;
+  }
+  return kKeyNone;
+}
+
+int modifiers(int shift, int ctrl, int alt, int meta) {
+  return (shift ? kModShift : 0) | (ctrl ? kModCtrl : 0) | (alt ? kModAlt : 0) |
+         (meta ? kModMeta : 0);
+}
 
 }  // namespace
 
@@ -39,9 +65,13 @@ EMSCRIPTEN_KEEPALIVE void komayuki_start() {
 }
 
 // A press at device pixels (x, y) from the client area's top-left corner,
-// as the pointer gave them; buttons as Form1 counts them.
-EMSCRIPTEN_KEEPALIVE void komayuki_press(int button, int shift, double x, double y) {
-  if (core != nullptr) core->press(button, shift, x, y);
+// as the pointer gave them: the DOM's button (0 left, 1 middle, 2 right)
+// and its modifier keys.
+EMSCRIPTEN_KEEPALIVE void komayuki_press(int dom_button, int shift, int ctrl, int alt, double x,
+                                         double y) {
+  static const int buttons[] = {左ボタン, 中ボタン, 右ボタン};
+  if (core == nullptr || dom_button < 0 || dom_button > 2) return;
+  core->press(buttons[dom_button], modifiers(shift, ctrl, alt, 0), x, y);
 }
 
 EMSCRIPTEN_KEEPALIVE void komayuki_menu(int item) {
@@ -52,27 +82,23 @@ EMSCRIPTEN_KEEPALIVE void komayuki_close() {
   if (core != nullptr) core->close();
 }
 
-// A key of the board cursor (frontend/cursor.h).
-EMSCRIPTEN_KEEPALIVE void komayuki_key(int key) {
-  if (core != nullptr) core->key(key);
+// Where the page writes a KeyboardEvent's key name, NUL-terminated, before
+// it calls komayuki_key or komayuki_key_up.
+EMSCRIPTEN_KEEPALIVE char* komayuki_key_name() {
+  return key_name;
 }
 
-// The cursor as the page shows it over the canvas: part 0 whether it
-// shows, 1 to 4 its outline's left, top, right and bottom canvas pixels,
-// 5 its colour as 0xRRGGBB, 6 its width in canvas pixels.
-EMSCRIPTEN_KEEPALIVE int komayuki_cursor(int part) {
-  CursorBox box;
-  if (core == nullptr || !core->cursor_outline(&box)) return 0;
-  switch (part) {
-    case 0: return 1;
-    case 1: return box.left;
-    case 2: return box.top;
-    case 3: return box.right;
-    case 4: return box.bottom;
-    case 5: return kCursorRgb[0] << 16 | kCursorRgb[1] << 8 | kCursorRgb[2];
-    case 6: return kCursorWidth;
-    default: return 0;
-  }
+// The key named in komayuki_key_name went down, with its modifiers, the
+// event's repeat flag and its time stamp; answers 1 when it was the core's.
+EMSCRIPTEN_KEEPALIVE int komayuki_key(int shift, int ctrl, int alt, int meta, int repeat,
+                                      double time_ms) {
+  if (core == nullptr) return 0;
+  return core->key(named_key(), modifiers(shift, ctrl, alt, meta), repeat,
+                   static_cast<unsigned>(static_cast<unsigned long long>(time_ms)));
+}
+
+EMSCRIPTEN_KEEPALIVE int komayuki_key_up() {
+  return core != nullptr && core->key_up(named_key());
 }
 
 // The device pixel ratio or the viewport changed.
@@ -85,15 +111,9 @@ EMSCRIPTEN_KEEPALIVE void komayuki_client(int width, int height) {
   if (core != nullptr) core->client_size(width, height);
 }
 
-// 1 when the canvas is shown crisp at this factor (the core's rule), for
-// the page's choice of scaling.
-EMSCRIPTEN_KEEPALIVE int komayuki_whole_factor(double factor) {
-  return whole_factor(factor);
-}
-
 // 1 while a handler runs or waits for a frame or a box: read by the tests.
 EMSCRIPTEN_KEEPALIVE int komayuki_busy() {
-  return core != nullptr && core->queue.busy;
+  return core != nullptr && core->busy();
 }
 
 }  // extern "C"

@@ -15,7 +15,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     if (program.backend.hwnd != nullptr) {
       Form1 form(program.core);
       program.core.start(form);
-      if (!program.core.ended && program.backend.hwnd != nullptr) {
+      if (!program.core.ended() && program.backend.hwnd != nullptr) {
         ShowWindow(program.backend.hwnd, show);
         UpdateWindow(program.backend.hwnd);
       }

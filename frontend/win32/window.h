@@ -12,6 +12,5 @@ HWND create_window(HINSTANCE instance, HMENU bar, Win32Backend* backend);
 // Tells the core the client area's size.
 void report_client(Win32Backend& backend);
 
-// Mouse button and shift state as Form1 expects them, from a message.
+// The mouse button as Form1 expects it, from a message.
 int form_button(UINT message);
-int form_shift(WPARAM keys);

@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "frontend/backend.h"
+#include "frontend/display.h"
 #include "game/form1.h"
 #include "puzzle/board.h"
 #include "shell/menu.h"
 #include "tests/frontend/recording_backend.h"
+#include "tests/support/cells.h"
 
 namespace {
 
@@ -44,7 +46,7 @@ TEST(Core, StartsWithAGreyCanvasItsPicturesTheBackgroundAndTheMenu) {
   EXPECT_EQ(recorded.faces, (std::vector<std::string>{"ＭＳ Ｐ明朝", "IPAPMincho", "IPA P明朝",
                                                       "IPAMincho"}));
   const std::vector<std::string> first(recorded.calls.begin(), recorded.calls.begin() + 3);
-  EXPECT_EQ(first, (std::vector<std::string>{"factor 1.000000", "canvas 567 533 192,192,192",
+  EXPECT_EQ(first, (std::vector<std::string>{"factor 1.000000 crisp", "canvas 567 533 192,192,192",
                                              "paint 22 0 0"}));
   EXPECT_EQ(recorded.pictures, pic::COUNT + 1);
   EXPECT_EQ(recorded.picture_widths[pic::WIN], 67);
@@ -78,8 +80,8 @@ TEST(Core, PlacesTheWindowInTheScreensOwnTwips) {
     Program p(c.screen);
     p.form.Form_Load();
     const std::string at = "ratio " + std::to_string(c.screen.ratio);
-    EXPECT_NEAR(p.core.factor, c.factor, 1e-9) << at;
     EXPECT_NEAR(recorded.factor, c.factor, 1e-9) << at;
+    EXPECT_EQ(recorded.crisp, whole_factor(c.factor)) << at;
     EXPECT_EQ(recorded.width, c.width) << at;
     EXPECT_EQ(recorded.height, c.height) << at;
     EXPECT_EQ(recorded.left, c.left) << at;
@@ -133,10 +135,6 @@ struct Selecting : Program {
   }
 };
 
-int first_device(double twips, double f) {
-  return static_cast<int>(std::ceil(std::ceil(twips / 15) * f - 1e-9));
-}
-
 // At every factor: the centre of every cell and the device pixels just
 // inside its four edges.
 TEST(Core, EveryPressLandsInItsCellAtEveryFactor) {
@@ -144,12 +142,12 @@ TEST(Core, EveryPressLandsInItsCellAtEveryFactor) {
                    {1.75, 1920, 1080}, {2, 1920, 1080}, {2.5, 3840, 2160}, {3, 3840, 2160}}) {
     Selecting p(s);
     ASSERT_EQ(p.form.ゲーム中, 1);
-    const double f = p.core.factor;
+    const double f = recorded.factor;
     ASSERT_DOUBLE_EQ(f, s.ratio);
     for (int c = 1; c <= 9; ++c) {
       for (int r = 1; r <= 9; ++r) {
-        const int x0 = first_device(-100 + 560 * c, f), x1 = first_device(460 + 560 * c, f) - 1;
-        const int y0 = first_device(-250 + 680 * r, f), y1 = first_device(430 + 680 * r, f) - 1;
+        const auto [x0, x1] = cell_device_span(c, 0, f);
+        const auto [y0, y1] = cell_device_span(r, 1, f);
         const int xm = (x0 + x1) / 2, ym = (y0 + y1) / 2;
         for (auto [x, y] : {std::pair{xm, ym}, {x0, ym}, {x1, ym}, {xm, y0}, {xm, y1}}) {
           p.core.press(左ボタン, 0, x, y);
@@ -191,7 +189,7 @@ TEST(Core, APressWithNoButtonIsIgnoredAndOneDuringABoxWaitsItsTurn) {
 
 TEST(Core, RefreshesComeOneFrameApartAndABoxResetsThePace) {
   Program p;
-  const long long frame = p.core.pacing.frame_ns;
+  const long long frame = Pacing().frame_ns;
   p.core.refresh();  // the first waits for nothing
   EXPECT_EQ(recorded.slept_ns, 0);
   recorded.now_ns += 5'000'000;  // drawing took 5 ms

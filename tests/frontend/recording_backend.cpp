@@ -47,9 +47,14 @@ void backend_window_resize(int width, int height) {
   recorded.width = width;
   recorded.height = height;
 }
-void backend_show_factor(double factor) {
+void backend_show(double factor, int crisp) {
   recorded.factor = factor;
-  note("factor " + std::to_string(factor));
+  recorded.crisp = crisp;
+  note("factor " + std::to_string(factor) + (crisp ? " crisp" : " smooth"));
+}
+void backend_cursor(const int* rects, int count, int r, int g, int b) {
+  recorded.cursor.assign(rects, rects + count * 4);
+  note("cursor " + std::to_string(count) + " " + rgb(r, g, b));
 }
 void backend_font_faces(const char* const* faces, int count) {
   for (int i = 0; i < count; ++i)
@@ -103,6 +108,8 @@ int backend_sound_start(const char* name) {
   recorded.sounds.push_back(name);
   return found->second;
 }
+void backend_open_menu_bar() { note("menu bar"); }
+unsigned backend_input_ms() { return recorded.input_ms; }
 void backend_end() {
   ++recorded.ends;
   note("end");

@@ -388,8 +388,30 @@ function stats(page) {
   return page.evaluate(() => JSON.parse(JSON.stringify(window.komayukiStats)));
 }
 
+// The cell the keyboard's cursor goes round, from the top strip the page
+// shows: its corner in canvas pixels, null with no cursor.
+async function cursorCell(page) {
+  const corner = await page.evaluate(() => {
+    const strip = document.querySelector('#cursor div');
+    if (!strip) return null;
+    const canvas = document.getElementById('canvas');
+    const at = canvas.getBoundingClientRect();
+    const perPixel = at.width / canvas.width;
+    const s = strip.getBoundingClientRect();
+    return [(s.left - at.left) / perPixel, (s.top - at.top) / perPixel];
+  });
+  if (!corner) return null;
+  return [Math.round((corner[0] * TWIPS_PER_PX + 100) / 560), Math.round((corner[1] * TWIPS_PER_PX + 250) / 680)];
+}
+
+// A key for the board after a box: the core takes none pressed within a
+// quarter second of a box going away, as meant for the box.
+const afterBox = (page) => page.waitForTimeout(300);
+
 module.exports = {
   PAGE_DIR,
+  afterBox,
+  cursorCell,
   PHONE,
   frameGeometry,
   ROOT,

@@ -7,6 +7,11 @@
 #   round PROGRAM SOLVER    GAME → スタート → １面 through the menu bar, round 1
 #                           played to its clear at cell centres, the clear box
 #                           closed, round 2 seen to start, GAME → 終わり, status 0
+#   box-keys PROGRAM SOLVER round 1 by keys: a first Return only shows the
+#                           cursor, Escape cancels after the menu bar's
+#                           その他, the refusal box answered by Return, Space,
+#                           Escape, a double Return and a held Return, and
+#                           F10 ▸ → ▸ Return: no key of theirs reaches the board
 #   pixels PROGRAM CANVAS   the client area after start-up and after the
 #                           round-1 start equals the desktop canvas of the same
 #                           state outside the text areas
@@ -413,7 +418,88 @@ play_by_keys() {
   return 0
 }
 
+# The cursor's outline is over cell ($1, $2): its top edge is blue.
+cursor_on() {
+  shot
+  local r g b
+  read -r r g b < <(pixel "$(($(centre_x "$1")))" "$((oy + $(block_start $(((680 * $2 - 250 + 7) / 15)))))")
+  [ "$b" -gt 200 ] && [ "$r" -lt 60 ] && [ "$g" -lt 150 ]
+}
+no_box() { [ -z "$(titled_others)" ]; }
+# A box titled $1 is open, answered by xdotool's keys or key actions $2...
+# to the box; then, once it has gone and a quarter second more (the core
+# takes no key for the game sooner), a fresh Left must move the cursor
+# from (5, 1) to (4, 1) on a board that is just as it was ($work/base.miff),
+# with no box: no key of the box reached the game.
+box_answered_by() {
+  local title=$1 box
+  shift
+  wait_for 30 has_window "$title" || fail "no box \"$title\""
+  box=$(windows_named "$title" | first)
+  xdotool windowfocus --sync "$box" 2>/dev/null || true
+  xdotool "$@"
+  box_gone() { ! has_window "$title"; }
+  wait_for 10 box_gone || fail "the box \"$title\" did not close by $*"
+  sleep 0.3
+  keys Left
+  wait_for 10 unchanged || fail "after the box closed by $*: the board changed ($change)$(titled_others | sed 's/^/; box: /')"
+  no_box || fail "after the box closed by $*: $(titled_others | tr '\n' ' ')"
+  keys Right
+  wait_for 10 cursor_on 5 1 || fail "the cursor did not come back to (5, 1)"
+}
+
 case $mode in
+  box-keys)
+    start_program
+    keys F10 Down Right Return
+    wait_for 20 is_near "$(sx $((-100 + 560 * 5 + 280)))" "$(sy 430)" "255 0 0" ||
+      fail "the keys did not open round 1 (goal outline not red)"
+    board_shot base
+    cp "$work/base.miff" "$work/start.miff"
+    # A first Return only shows the cursor, on the king at (5, 4).
+    keys Return
+    wait_for 10 cursor_on 5 4 || fail "a first Return showed no cursor on the king"
+    no_box || fail "a first Return pressed: $(titled_others | tr '\n' ' ')"
+    # Alt ▸ その他 (→ →) ▸ Return, the box closed by Return; then 角行 at
+    # (5, 2) selected and cancelled by Escape.
+    keys Alt_L Right Right Return
+    close_box "バージョン情報"
+    sleep 0.3
+    keys Up Up Up
+    wait_for 10 cursor_on 5 1 || fail "no cursor on (5, 1)"
+    board_shot base
+    keys Down Return
+    wait_for 10 changed || fail "Return on (5, 2) selected nothing"
+    keys Up Escape
+    wait_for 10 unchanged || fail "Escape did not cancel the selection after the menu bar: $change"
+    # Selected again; the board as it shows with the cursor on (4, 1) is
+    # what every box case must come back to.
+    keys Down Return Up Left
+    wait_for 10 cursor_on 4 1 || fail "no cursor on (4, 1)"
+    board_shot base
+    keys Right
+    wait_for 10 cursor_on 5 1 || fail "no cursor on (5, 1)"
+    # The refusal box, answered in each way a player may.
+    for answer in "key Return" "key space" "key Escape" "key --delay 30 Return Return" \
+      "keydown Return sleep 1.5 keyup Return"; do
+      keys Return
+      # shellcheck disable=SC2086
+      box_answered_by "移動" $answer
+      echo "the refusal box answered by $answer: nothing reached the board"
+    done
+    # F10 ▸ → ▸ Return with the cursor on the figure runs 最初から, and
+    # presses nothing: the selection goes, and no box opens.
+    keys Right Right Right Right Right
+    keys F10 Right Return
+    cp "$work/start.miff" "$work/base.miff"
+    wait_for 20 unchanged || fail "F10 ▸ → ▸ Return did not run 最初から: $change"
+    sleep 0.3
+    keys Left
+    wait_for 10 cursor_on 9 1 || fail "no cursor on (9, 1) after 最初から"
+    no_box || fail "F10 ▸ → ▸ Return pressed the figure: $(titled_others | tr '\n' ' ')"
+    quit_by_menu
+    echo "round 1 by keys under Wine: no key meant for a box or the menu bar reached the board"
+    ;;
   keys)
     start_program
     # GAME → スタート → １面 from the keyboard: F10, down, right, Enter.

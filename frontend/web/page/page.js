@@ -55,6 +55,7 @@
     frameEl.style.width = `${width / r}px`;
     frameEl.style.height = `${height / r}px`;
     snap();
+    showCursor();
   }
 
   // The CSS pixels from one whole device pixel to the next that is a whole
@@ -129,9 +130,21 @@
       layout();
     },
 
-    showFactor(f, whole) {
+    show(f, crisp) {
       factor = f;
-      canvas.classList.toggle('smooth', !whole);
+      canvas.classList.toggle('smooth', !crisp);
+    },
+
+    // The keyboard's cursor: rectangles of device pixels, four numbers each.
+    cursor(rects, r, g, b) {
+      cursorRects = rects;
+      cursorColour = rgb(r, g, b);
+      showCursor();
+    },
+
+    openMenuBar() {
+      menu.light();
+      menubarEl.focus();
     },
 
     fontFaces(names) {
@@ -255,8 +268,9 @@
 
   // ---- Input to the game ------------------------------------------------
 
+  const menubarEl = document.getElementById('menubar');
   const menu = komayukiMenubar(
-    document.getElementById('menubar'),
+    menubarEl,
     (item) => {
       if (wasm && !box.open) wasm._komayuki_menu(item);
     },
@@ -264,49 +278,55 @@
     () => clientEl.focus(),
   );
   // The board cursor: the core moves it and presses with it; the page
-  // only shows it, over the canvas and never on it.
-  const CURSOR_KEYS = {
-    ArrowLeft: 1, ArrowRight: 2, ArrowUp: 3, ArrowDown: 4,
-    Enter: 5, ' ': 5, Escape: 6, Backspace: 6,
-  };
+  // shows the device pixels it was told, over the canvas and never on it.
+  let cursorRects = [];
+  let cursorColour = '';
   const cursorEl = document.createElement('div');
   cursorEl.id = 'cursor';
-  cursorEl.hidden = true;
-  surface.appendChild(cursorEl);
+  clientEl.appendChild(cursorEl);
   function showCursor() {
-    if (!wasm || !wasm._komayuki_cursor(0)) {
-      cursorEl.hidden = true;
-      return;
+    const r = ratio();
+    const strips = [];
+    for (let i = 0; i + 3 < cursorRects.length; i += 4) {
+      const [left, top, right, bottom] = cursorRects.slice(i, i + 4);
+      const strip = document.createElement('div');
+      Object.assign(strip.style, {
+        left: `${left / r}px`, top: `${top / r}px`,
+        width: `${(right - left) / r}px`, height: `${(bottom - top) / r}px`,
+        background: cursorColour,
+      });
+      strips.push(strip);
     }
-    const [left, top, right, bottom, colour, width] = [1, 2, 3, 4, 5, 6].map((p) => wasm._komayuki_cursor(p));
-    Object.assign(cursorEl.style, {
-      left: `${left}px`, top: `${top}px`,
-      width: `${right - left + 1}px`, height: `${bottom - top + 1}px`,
-      borderWidth: `${width}px`, borderColor: `#${colour.toString(16).padStart(6, '0')}`,
-    });
-    cursorEl.hidden = false;
+    cursorEl.replaceChildren(...strips);
   }
-  window.addEventListener('keydown', (e) => {
-    if (box.open || ended) return;
-    if (menu.key(e)) {
+  // Keys go to the core by their names; what it leaves is the browser's.
+  // Keys on a button, or on the menu bar while it is lit, are theirs.
+  function keyToCore(e, down) {
+    if (!wasm || ended || e.target.closest?.('button, dialog')) return;
+    if (down && menu.active && menu.key(e)) {
       e.preventDefault();
       return;
     }
-    const key = CURSOR_KEYS[e.key];
-    // Keys on a button or the menu bar are theirs.
-    if (!key || !wasm || e.altKey || e.ctrlKey || e.metaKey || e.target.closest?.('button, [role=menubar]')) return;
-    e.preventDefault();
-    wasm._komayuki_key(key);
-    showCursor();
-  });
+    if (menu.active) return;
+    const name = new TextEncoder().encode(e.key.slice(0, 16));
+    const at = wasm._komayuki_key_name();
+    wasm.HEAPU8.set(name, at);
+    wasm.HEAPU8[at + name.length] = 0;
+    const taken = down
+      ? wasm._komayuki_key(e.shiftKey, e.ctrlKey, e.altKey, e.metaKey, e.repeat, e.timeStamp)
+      : wasm._komayuki_key_up();
+    // A key whose handler waits (for a box or a frame) answers before the
+    // core could: it was the core's.
+    if (taken || wasm._komayuki_busy()) e.preventDefault();
+  }
+  window.addEventListener('keydown', (e) => keyToCore(e, true));
+  window.addEventListener('keyup', (e) => keyToCore(e, false));
 
   // A press in device pixels from the canvas's corner, which lies on a
   // device pixel (snap). Pointer events carry the fractions of a CSS pixel
   // that mouse events drop.
-  const BUTTONS = { 0: 1, 1: 4, 2: 2 };  // DOM button -> left 1, middle 4, right 2
-  function press(button, shift, [x, y]) {
-    wasm._komayuki_press(button, shift, x, y);
-    showCursor();
+  function press(button, e, [x, y]) {
+    wasm._komayuki_press(button, e.shiftKey, e.ctrlKey, e.altKey, x, y);
   }
   function devicePoint(e) {
     const r = ratio();
@@ -330,13 +350,11 @@
       touch = { id: e.pointerId, x: e.clientX, y: e.clientY, at };
       touch.timer = setTimeout(() => {
         dropTouch();
-        press(2, 0, at);
+        press(2, {}, at);
       }, LONG_PRESS_MS);
       return;
     }
-    const button = BUTTONS[e.button];
-    if (!button) return;
-    press(button, (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0), devicePoint(e));
+    press(e.button, e, devicePoint(e));
   });
   canvas.addEventListener('pointermove', (e) => {
     if (touch && e.pointerId === touch.id && Math.hypot(e.clientX - touch.x, e.clientY - touch.y) > STILL_PX) dropTouch();
@@ -345,7 +363,7 @@
     if (!touch || e.pointerId !== touch.id) return;
     const { at } = touch;
     dropTouch();
-    press(1, 0, at);
+    press(0, {}, at);
   });
   canvas.addEventListener('pointercancel', (e) => {
     if (touch && e.pointerId === touch.id) dropTouch();
