@@ -25,6 +25,7 @@ struct Win32Backend {
   Picture pictures[kBackgroundPicture + 1];
   Frontend* core = nullptr;  // the events go to it once it is there
   double factor = 1;         // device pixels per canvas pixel, as the core shows it
+  int x_window_seen = 0;     // 1 once Wine's X window behind ours was seen
   std::wstring program_dir;
   LARGE_INTEGER ticks_per_second{};
   HRESULT(WINAPI* dwm_flush)() = nullptr;
