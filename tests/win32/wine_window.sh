@@ -589,8 +589,8 @@ case $mode in
     game_pid=""
     # No Windows process of this prefix stays behind.
     for p in $(pgrep -f 'KOMAYUKI\.exe' || true); do
-      [[ "$(tr '\0' '\n' <"/proc/$p/cmdline" 2>/dev/null | head -n 1)" == *KOMAYUKI.exe ]] &&
-        tr '\0' '\n' <"/proc/$p/environ" 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX" &&
+      [[ "$(tr '\0' '\n' 2>/dev/null <"/proc/$p/cmdline" | head -n 1)" == *KOMAYUKI.exe ]] &&
+        tr '\0' '\n' 2>/dev/null <"/proc/$p/environ" | grep -qx "WINEPREFIX=$WINEPREFIX" &&
         fail "$mode: process $p is left: $(tr '\0' ' ' <"/proc/$p/cmdline")"
     done
     [ "$status" -eq 0 ] || fail "$mode: exit status $status"
