@@ -83,8 +83,9 @@ VIAddVersionKey /LANG=0 "LegalCopyright" "${PUBLISHER}"
 !insertmacro MUI_LANGUAGE "Japanese"
 !insertmacro MUI_LANGUAGE "English"
 
-; The stock Japanese button is in half-width katakana.
-LangString ^UninstallBtn ${LANG_JAPANESE} "アンインストール(&U)"
+; The stock Japanese button is in half-width katakana; this one fits the
+; button without its access key.
+LangString ^UninstallBtn ${LANG_JAPANESE} "アンインストール"
 LangString UnConfirmTop ${LANG_JAPANESE} "${APP} をこのコンピューターから削除します。「アンインストール」を押すと始まります。"
 LangString UnConfirmTop ${LANG_ENGLISH} "${APP} will be removed from this computer. Press Uninstall to start."
 LangString FolderTaken ${LANG_JAPANESE} "$INSTDIR にはインストールできません（別のファイルがあり、その中の ${APP} フォルダーにも別のファイルがあります）。空のフォルダーを選んでください。"
@@ -99,6 +100,10 @@ LangString SetupRunning ${LANG_JAPANESE} "${APP} のセットアップかアン�
 LangString SetupRunning ${LANG_ENGLISH} "A ${APP} set-up or uninstall is already running. Please start again once it has finished."
 LangString ProgramRunning ${LANG_JAPANESE} "$INSTDIR の ${APP} が動いています。${APP} を終わらせてから「再試行」を押してください。"
 LangString ProgramRunning ${LANG_ENGLISH} "${APP} is running from $INSTDIR. Please close it, then press Retry."
+LangString Stopped ${LANG_JAPANESE} "セットアップを中止しました。何も変更していません。"
+LangString Stopped ${LANG_ENGLISH} "Set-up stopped. Nothing was changed."
+LangString UnStopped ${LANG_JAPANESE} "アンインストールを中止しました。何も削除していません。"
+LangString UnStopped ${LANG_ENGLISH} "Uninstall stopped. Nothing was removed."
 LangString FilesFailed ${LANG_JAPANESE} "$R8 を書き込めませんでした（ほかのプログラムが使っている可能性があります）。何も変更していません。"
 LangString FilesFailed ${LANG_ENGLISH} "$R8 could not be written (another program may be using it). Nothing was changed."
 LangString UnFilesFailed ${LANG_JAPANESE} "$R8 を削除できませんでした（ほかのプログラムが使っている可能性があります）。何も削除していません。"
@@ -299,6 +304,7 @@ Function CheckFolder
   ${EndIf}
   ; Writable: the folder made and a file written there, then both gone.
   ; (A test of the error flag clears it.)
+  SetDetailsPrint none
   ClearErrors
   CreateDirectory "$INSTDIR\${NEW}"
   ${If} ${Errors}
@@ -314,6 +320,7 @@ Function CheckFolder
   ${EndIf}
   RMDir "$INSTDIR\${NEW}"
   Call RemoveMade
+  SetDetailsPrint both
 FunctionEnd
 
 Function .onInit
@@ -393,7 +400,7 @@ Section "KOMAYUKI"
   ${EndIf}
   Call WaitNotRunning
   ${If} $R5 != ""
-    !insertmacro FAIL ${EXIT_RUNNING} "$(ProgramRunning)"
+    !insertmacro FAIL ${EXIT_RUNNING} "$(Stopped)"
   ${EndIf}
   ; Everything written beside the old install first.
   StrCpy $R5 ""
@@ -490,7 +497,7 @@ Section "Uninstall"
   Call un.ReadRecord
   Call un.WaitNotRunning
   ${If} $R5 != ""
-    !insertmacro FAIL ${EXIT_RUNNING} "$(ProgramRunning)"
+    !insertmacro FAIL ${EXIT_RUNNING} "$(UnStopped)"
   ${EndIf}
   ; Every file aside first; any that will not move puts all back.
   SetOutPath "$TEMP"
