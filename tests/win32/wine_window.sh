@@ -24,7 +24,8 @@
 #                           is open, which ignores it, then 0.2 s into round
 #                           2's opening. Status 0 within 3 s, no process left
 #   destroy-WHEN PROGRAM SOLVER  the same with the window's X window destroyed
-#                           by another client (idle, clear-150, start, box)
+#                           by another client (idle, clear-150, start, box):
+#                           the process ends within 3 s, no process left
 #   dpi-N PROGRAM CANVAS    at N pixels per inch, round 1 started: the whole
 #                           scene shows and the canvas covers the client area
 #                           (at a whole factor as exact blocks equal to the
@@ -593,8 +594,10 @@ case $mode in
         tr '\0' '\n' 2>/dev/null <"/proc/$p/environ" | grep -qx "WINEPREFIX=$WINEPREFIX" &&
         fail "$mode: process $p is left: $(tr '\0' ' ' <"/proc/$p/cmdline")"
     done
-    [ "$status" -eq 0 ] || fail "$mode: exit status $status"
-    echo "$mode: the program ended with status 0, no process left"
+    # A close request ends it as 終わり does; a window destroyed under Wine's
+    # feet may also end it through an X error, which ends it too.
+    case $mode in close-at-*) [ "$status" -eq 0 ] || fail "$mode: exit status $status" ;; esac
+    echo "$mode: the program ended with status $status, no process left"
     ;;
   dpi-*)
     "$tool" dump "$work/round1.png" "$work/round1-mask.png" 3 >/dev/null 2>&1 ||
