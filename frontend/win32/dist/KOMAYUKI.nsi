@@ -217,10 +217,17 @@ Function TakeDirectoryArgument
   ${If} $2 >= 0
     IntOp $2 $2 + 4
     StrCpy $INSTDIR $0 "" $2
+    ; Without the spaces after it, nor a backslash after a folder's name.
     ${Do}
       StrCpy $1 $INSTDIR 1 -1
-      ${IfThen} $1 != " " ${|} ${ExitDo} ${|}
-      StrCpy $INSTDIR $INSTDIR -1
+      StrLen $2 $INSTDIR
+      ${If} $1 == " "
+      ${OrIf} $1 == "\"
+      ${AndIf} $2 > 3
+        StrCpy $INSTDIR $INSTDIR -1
+      ${Else}
+        ${ExitDo}
+      ${EndIf}
     ${Loop}
   ${EndIf}
 FunctionEnd

@@ -19,7 +19,8 @@
 #            no entry, no shortcut
 #   twice    a second set-up while one is open stops with status 3 and writes
 #            nothing; two started at once: one installs, no nested folder
-#   folders  with an install in one folder, set-up into another is refused
+#   folders  with an install in one folder (named again with a backslash
+#            after it: an update), set-up into another is refused
 #            (status 4) and the entry and shortcut stay the first one's; once
 #            that is uninstalled, the other folder installs
 # usage: tools/with-prefix-copy.sh PREFIX tools/with-xvfb.sh --wm bash installer_test.sh MODE WIN32_BUILD_DIR
@@ -299,6 +300,9 @@ twice)
 folders)
   one='C:\Games\One' two='C:\Games\Two'
   install "$one"
+  installed_in "$one"
+  # The same folder with a backslash after it is the same install.
+  install "$one\\"
   installed_in "$one"
   before=$(state)
   setup_into "$two"
