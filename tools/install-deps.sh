@@ -16,7 +16,7 @@ packages=(
   qt6-base-dev libgl-dev libxcb1-dev libsdl2-dev
   fonts-ipafont-mincho fonts-ipafont-gothic fonts-urw-base35 fonts-dejavu-core
 )
-x_tools=(xvfb xauth xdotool x11-utils imagemagick openbox)
+x_tools=(xvfb xauth xdotool x11-utils imagemagick openbox wmctrl)
 windows=(g++-mingw-w64-i686 binutils-mingw-w64-i686 nsis python3
   wine wine32:i386 fonts-ipafont locales)
 # Node.js and npm only where there is none (a newer Node may be installed

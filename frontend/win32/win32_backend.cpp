@@ -176,6 +176,7 @@ void backend_present() {
   if (b().hwnd == nullptr) return;
   InvalidateRect(b().hwnd, nullptr, FALSE);
   UpdateWindow(b().hwnd);
+  take_close_request(b());
 }
 
 void backend_invalidate() {

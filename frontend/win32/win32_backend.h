@@ -31,6 +31,7 @@ struct Win32Backend {
   int cursor[kCursorStrips * 4] = {};
   int cursor_count = 0;
   COLORREF cursor_colour = 0;
+  int x_window_seen = 0;     // 1 once Wine's X window behind ours was seen
   std::wstring program_dir;
   LARGE_INTEGER ticks_per_second{};
   HRESULT(WINAPI* dwm_flush)() = nullptr;

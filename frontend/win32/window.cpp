@@ -12,6 +12,19 @@ namespace {
 
 constexpr wchar_t kClassName[] = L"KOMAYUKI";
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+constexpr UINT_PTR kCheckTimer = 1;
+
+// Wine's X window behind ours; another X client may destroy it, which
+// leaves our window invisible and unusable. Windows itself has no such
+// property, so there the window is never taken for gone.
+constexpr wchar_t kWineXWindow[] = L"__wine_x11_whole_window";
+
+int destroyed_outside(Win32Backend& backend) {
+  if (backend.hwnd == nullptr) return 0;
+  const int has_x_window = GetPropW(backend.hwnd, kWineXWindow) != nullptr;
+  if (has_x_window) backend.x_window_seen = 1;
+  return backend.x_window_seen && !has_x_window;
+}
 
 // The keyboard's cursor over the canvas on the screen, as the core told it.
 void paint_cursor(const Win32Backend& backend, HDC dc) {
@@ -145,6 +158,12 @@ LRESULT CALLBACK window_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpar
     case WM_SETTINGCHANGE:
       if (core != nullptr && wparam == SPI_SETWORKAREA) core->screen_changed();
       break;
+    case WM_TIMER:
+      // Idle or in a box, the window's X window is looked for now and then.
+      if (backend != nullptr && wparam == kCheckTimer && destroyed_outside(*backend) && core != nullptr) {
+        core->close();
+      }
+      return 0;
     case WM_CLOSE:
       // The close box ends the program at once; the game runs nothing.
       if (core != nullptr) {
@@ -177,8 +196,32 @@ HWND create_window(HINSTANCE instance, HMENU bar, Win32Backend* backend) {
   type.lpszClassName = kClassName;
   RegisterClassExW(&type);
   // Any first size: the core gives the window its own.
-  return CreateWindowExW(0, kClassName, L"KOMAYUKI", kStyle, CW_USEDEFAULT, CW_USEDEFAULT,
-                         CW_USEDEFAULT, CW_USEDEFAULT, nullptr, bar, instance, backend);
+  HWND hwnd = CreateWindowExW(0, kClassName, L"KOMAYUKI", kStyle, CW_USEDEFAULT, CW_USEDEFAULT,
+                              CW_USEDEFAULT, CW_USEDEFAULT, nullptr, bar, instance, backend);
+  if (hwnd != nullptr) SetTimer(hwnd, kCheckTimer, 250, nullptr);
+  return hwnd;
+}
+
+void take_close_request(Win32Backend& backend) {
+  if (backend.hwnd == nullptr || backend.core == nullptr) return;
+  // A peek that finds nothing lets Wine turn the display's pending events
+  // into messages first (a peek that finds a message skips that), so the
+  // first one looks for a message that is seldom there.
+  MSG message;
+  int close = PeekMessageW(&message, backend.hwnd, WM_CLOSE, WM_CLOSE, PM_REMOVE);
+  if (!close && PeekMessageW(&message, backend.hwnd, WM_SYSCOMMAND, WM_SYSCOMMAND, PM_NOREMOVE) &&
+      (message.wParam & 0xFFF0) == SC_CLOSE) {
+    PeekMessageW(&message, backend.hwnd, WM_SYSCOMMAND, WM_SYSCOMMAND, PM_REMOVE);
+    close = 1;
+  }
+  // A press on the close box of a title bar that Windows draws.
+  if (!close && PeekMessageW(&message, backend.hwnd, WM_NCLBUTTONDOWN, WM_NCLBUTTONDOWN, PM_NOREMOVE) &&
+      message.wParam == HTCLOSE) {
+    PeekMessageW(&message, backend.hwnd, WM_NCLBUTTONDOWN, WM_NCLBUTTONDOWN, PM_REMOVE);
+    close = 1;
+  }
+  if (!close) close = destroyed_outside(backend);
+  if (close) backend.core->close();
 }
 
 void report_client(Win32Backend& backend) {

@@ -20,6 +20,17 @@
 #                           silent, with a stand-in font and no box of its own
 #   close PROGRAM CLOSER    with a piece selected in round 1, the close box's
 #                           request ends the program at once, status 0
+#   close-at-WHEN PROGRAM SOLVER  the window manager's close request (the
+#                           title bar's x) WHEN = clear-0, clear-150: that many
+#                           ms after the click that clears round 1, in its
+#                           blink (the blink and the round display take 14
+#                           frames, about 0.23 s); start: 0.2 s into the round
+#                           start's transition; clear-box: while the clear box
+#                           is open, which ignores it, then 0.2 s into round
+#                           2's opening. Status 0 within 3 s, no process left
+#   destroy-WHEN PROGRAM SOLVER  the same with the window's X window destroyed
+#                           by another client (idle, clear-150, start, box):
+#                           the process ends within 3 s, no process left
 #   dpi-N PROGRAM CANVAS    at N pixels per inch, round 1 started: the whole
 #                           scene shows and the canvas covers the client area
 #                           (at a whole factor as exact blocks equal to the
@@ -592,6 +603,87 @@ case $mode in
     game_pid=""
     [ "$status" -eq 0 ] || fail "exit status $status"
     echo "the close request ended the program with a piece selected; exit status 0"
+    ;;
+  close-at-* | destroy-*)
+    when=${mode#close-at-}
+    when=${when#destroy-}
+    start_program
+    # The request, as xdotool commands to chain after the last click: the
+    # window manager's close request (the title bar's x) or the window's
+    # X window destroyed by another client.
+    case $mode in
+      close-at-*) request=(exec wmctrl -i -c "$win") ;;
+      destroy-*) request=(windowclose "$win") ;;
+    esac
+    case $when in
+      idle) xdotool "${request[@]}" ;;
+      clear-box)
+        start_round1
+        play_solution "$tool" 1
+        wait_for 30 has_window "  ROUND" || fail "no clear box"
+        xdotool "${request[@]}"
+        sleep 1
+        kill -0 "$game_pid" 2>/dev/null || fail "the close request ended the program in the clear box"
+        has_window "  ROUND" || fail "the clear box went on the close request"
+        box=$(windows_named "  ROUND" | first)
+        xdotool windowfocus --sync "$box" 2>/dev/null || true
+        xdotool key Return sleep 0.2 "${request[@]}"
+        ;;
+      box)
+        # A press before a game: the start message, a modal box.
+        xdotool mousemove "$(centre_x 4)" "$(centre_y 2)" click 1
+        wait_for 20 has_window "開始" || fail "no box"
+        xdotool "${request[@]}"
+        ;;
+      start)
+        # GAME → スタート → １面: 0.2 s into the round start's transition.
+        menu_game
+        click_item "$game_menu" 1 2
+        wait_for 5 new_window "$game_menu" >/dev/null || fail "スタート did not open"
+        read -r px py pw ph < <(geometry "$(new_window "$game_menu")")
+        xdotool mousemove $((px + pw / 3)) $((py + ph / 14)) click --delay 0 1 sleep 0.2 "${request[@]}"
+        ;;
+      *)
+        # Round 1 played up to its clearing move, the king selected.
+        start_round1
+        mapfile -t moves < <(solution_moves "$tool" 1)
+        [ ${#moves[@]} -gt 0 ] || fail "no solution from $tool"
+        last=$((${#moves[@]} - 1))
+        [ "$when" = selected ] && last=0
+        for ((i = 0; i <= last; i++)); do
+          read -r a b c d <<<"${moves[i]}"
+          xdotool mousemove "$(centre_x "$a")" "$(centre_y "$b")" click 1
+          [ "$i" = "$last" ] && break
+          xdotool mousemove "$(centre_x "$c")" "$(centre_y "$d")" click 1
+        done
+        wait_for 10 is_pixel "$(sx $((-100 + 560 * a + 280)))" "$(sy $((-250 + 680 * b)))" \
+          "255 255 255" || fail "the piece at ($a, $b) was not selected"
+        if [ "$when" = selected ]; then
+          xdotool "${request[@]}"
+        else
+          # The clearing move, then the request that many ms into its blink.
+          ms=${when#clear-}
+          # (click waits 100 ms after the press unless told not to.)
+          xdotool mousemove "$(centre_x "$c")" "$(centre_y "$d")" click --delay 0 1 \
+            sleep "$((ms / 1000)).$(printf %03d $((ms % 1000)))" "${request[@]}"
+        fi
+        ;;
+    esac
+    game_ended() { ! kill -0 "$game_pid" 2>/dev/null; }
+    wait_for 3 game_ended || fail "$mode: the program still runs 3 s after the request"
+    status=0
+    wait "$game_pid" || status=$?
+    game_pid=""
+    # No Windows process of this prefix stays behind.
+    for p in $(pgrep -f 'KOMAYUKI\.exe' || true); do
+      [[ "$(tr '\0' '\n' 2>/dev/null <"/proc/$p/cmdline" | head -n 1)" == *KOMAYUKI.exe ]] &&
+        tr '\0' '\n' 2>/dev/null <"/proc/$p/environ" | grep -qx "WINEPREFIX=$WINEPREFIX" &&
+        fail "$mode: process $p is left: $(tr '\0' ' ' <"/proc/$p/cmdline")"
+    done
+    # A close request ends it as 終わり does; a window destroyed under Wine's
+    # feet may also end it through an X error, which ends it too.
+    case $mode in close-at-*) [ "$status" -eq 0 ] || fail "$mode: exit status $status" ;; esac
+    echo "$mode: the program ended with status $status, no process left"
     ;;
   dpi-*)
     "$tool" dump "$work/round1.png" "$work/round1-mask.png" 3 >/dev/null 2>&1 ||
