@@ -12,6 +12,11 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+# Optimised for size (set before CMake's -O3 default): measured, the
+# program's own code is 46 KB against 80 KB, and a game that waits for the
+# player is no slower for it.
+set(CMAKE_C_FLAGS_RELEASE "-Os -DNDEBUG" CACHE STRING "")
+set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG" CACHE STRING "")
 # No DLL beyond those Windows ships: the C++ runtime goes in, and of it
 # only what is called (each function and datum in a section of its own).
 set(CMAKE_C_FLAGS_INIT "-ffunction-sections -fdata-sections")
