@@ -116,12 +116,7 @@ popups=$(new_window_of komayuki "" || true)
 xdotool mousemove $((wx + 18)) "$menu_y" click 1
 within 1000 new_window_of komayuki "$popups" >/dev/null || fail "GAME did not open within 1 s after the sound"
 click_item "$(new_window_of komayuki "$popups")" 2 2
-game_ended() { ! kill -0 "$game_pid" 2>/dev/null; }
-wait_for 5 game_ended || fail "終わり did not end the program"
-status=0
-wait "$game_pid" || status=$?
-game_pid=""
-[ "$status" -eq 0 ] || fail "exit status $status"
+game_exits 5 "終わり did not end the program"
 lines=$(grep -vc 'XDG_RUNTIME_DIR' "$work/game.err" || true)
 [ "$lines" -le 1 ] || fail "$lines lines on stderr"
 echo "the window answered while the sound device was stuck ($mode); 終わり ended it"
