@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The program loads on Windows XP SP3: every function it imports is in the
-# table of what XP provides (xp_functions.txt), and its PE header asks for
-# no Windows newer than XP (OS and subsystem version 5.1). Prints the newest
+# table of what XP provides (xp_functions.txt), its PE header asks for no
+# Windows newer than XP (OS and subsystem version 5.1), and its manifest
+# declares DPI awareness in the form XP ignores. Prints the newest
 # import, by the client its documentation names.
 # usage: xp_imports.sh OBJDUMP PROGRAM.exe xp_functions.txt
 set -euo pipefail
@@ -21,6 +22,13 @@ for field in OSystem Subsystem; do
     awk -v f="Minor${field}Version" '$1 == f {print $2}' <<<"$headers")
   [ "$version" = 5.1 ] || fail "the header's ${field} version is $version, not 5.1 (Windows XP)"
 done
+
+# DPI awareness in the form Windows XP ignores and Vista to 11 read: the
+# dpiAware element of 2005 inside the asm.v3 application's windowsSettings.
+manifest=$(strings "$program" | tr -d '\n' | grep -o '<assembly.*</assembly>' || true)
+[ -n "$manifest" ] || fail "no manifest in $program"
+grep -Eq '<application xmlns="urn:schemas-microsoft-com:asm.v3">[[:space:]]*<windowsSettings>[[:space:]]*<dpiAware xmlns="http://schemas.microsoft.com/SMI/2005/WindowsSettings">true</dpiAware>' \
+  <<<"$manifest" || fail "the manifest lacks the asm.v3 windowsSettings' dpiAware"
 
 # "dll function" for every import by name; objdump lists them under each
 # "DLL Name:" as hint, ordinal and name.
