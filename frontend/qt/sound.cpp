@@ -37,6 +37,7 @@ struct Sdl {
   void (*FreeWAV)(Uint8*);
   int (*BuildAudioCVT)(SDL_AudioCVT*, SDL_AudioFormat, Uint8, int, SDL_AudioFormat, Uint8, int);
   int (*ConvertAudio)(SDL_AudioCVT*);
+  void (*TLSCleanup)();  // frees what SDL keeps for a thread it did not start
 };
 
 // An empty string when every function was found.
@@ -62,6 +63,7 @@ std::string load(Sdl& sdl) {
   find(sdl.FreeWAV, "SDL_FreeWAV");
   find(sdl.BuildAudioCVT, "SDL_BuildAudioCVT");
   find(sdl.ConvertAudio, "SDL_ConvertAudio");
+  find(sdl.TLSCleanup, "SDL_TLSCleanup");
   return missing.empty() ? "" : "libSDL2 lacks " + missing;
 }
 
@@ -167,11 +169,12 @@ void open_device(const std::shared_ptr<SoundDevice>& shared) {
   if (!error.empty()) {
     complain(device, "no audio device (" + error + ")");
     device.state.store(-1);
-    return;
+  } else {
+    device.state.store(1);
+    // Given up on while it opened: closed here, as no one else will.
+    if (device.abandoned.load()) close_device(device);
   }
-  device.state.store(1);
-  // Given up on while it opened: closed here, as no one else will.
-  if (device.abandoned.load()) close_device(device);
+  if (device.sdl.TLSCleanup != nullptr) device.sdl.TLSCleanup();
 }
 
 std::vector<uint8_t> load_clip(Sound& sound, const std::string& name) {
@@ -272,7 +275,10 @@ void sound_close(Sound& sound) {
   if (device->state.load() != 1) return;  // still opening: its thread closes it
   // SDL joins its audio thread, which a blocked device holds: closed on a
   // thread of its own, waited for a while.
-  std::thread([device]() { close_device(*device); }).detach();
+  std::thread([device]() {
+    close_device(*device);
+    device->sdl.TLSCleanup();
+  }).detach();
   std::unique_lock<std::mutex> hold(device->closing);
   device->closed_signal.wait_for(hold, kCloseWait, [&]() { return device->closed == 1; });
 }
