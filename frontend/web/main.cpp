@@ -5,7 +5,6 @@
 
 #include <cstring>
 
-#include "assets/packed.h"
 #include "frontend/core.h"
 #include "frontend/keys.h"
 #include "game/form1.h"
@@ -42,20 +41,6 @@ int modifiers(int shift, int ctrl, int alt, int meta) {
 }  // namespace
 
 extern "C" {
-
-// The embedded pictures, deflated: part 0 the stream's address, 1 its
-// length, 2 the buffer it inflates into, 3 that buffer's length. The page
-// inflates them (the browser's DecompressionStream) before komayuki_start.
-EMSCRIPTEN_KEEPALIVE unsigned long komayuki_packed(int part) {
-  const 埋込圧縮 p = 埋込_圧縮();
-  switch (part) {
-    case 0: return reinterpret_cast<unsigned long>(p.packed);
-    case 1: return p.packed_size;
-    case 2: return reinterpret_cast<unsigned long>(p.unpacked);
-    case 3: return p.unpacked_size;
-    default: return 0;
-  }
-}
 
 EMSCRIPTEN_KEEPALIVE void komayuki_start() {
   if (core != nullptr) return;

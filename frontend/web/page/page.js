@@ -522,16 +522,6 @@
     return {};
   }
 
-  // The pictures inside the .wasm are deflated: inflated into the wasm's
-  // own buffer before the core reads them.
-  async function unpackPictures(m) {
-    const [from, length, into, size] = [0, 1, 2, 3].map((p) => m._komayuki_packed(p));
-    const stream = new Blob([m.HEAPU8.slice(from, from + length)]).stream().pipeThrough(new DecompressionStream('deflate'));
-    const bytes = new Uint8Array(await new Response(stream).arrayBuffer());
-    if (bytes.length !== size) throw new Error(`${bytes.length} bytes of pictures, not ${size}`);
-    m.HEAPU8.set(bytes, into);
-  }
-
   // ---- Start ------------------------------------------------------------
 
   let fontSettled = false;
@@ -585,7 +575,7 @@
     if (wasm) wasm._komayuki_close();
   });
 
-  if (typeof WebAssembly !== 'object' || typeof DecompressionStream !== 'function') {
+  if (typeof WebAssembly !== 'object') {
     fail('wasm', 'WebAssembly');
     return;
   }
@@ -594,16 +584,12 @@
   window.Module = {
     page,
     instantiateWasm,
+    // The pictures inside the .wasm are deflated; the program inflates
+    // them itself when it starts.
     onRuntimeInitialized() {
-      const m = window.Module;
-      unpackPictures(m).then(
-        () => {
-          wasm = m;
-          runtimeReady = true;
-          startWhenReady();
-        },
-        (err) => fail('start', 'komayuki.wasm', err.message),
-      );
+      wasm = window.Module;
+      runtimeReady = true;
+      startWhenReady();
     },
     onAbort(what) {
       fail('start', 'komayuki.wasm', String(what));
