@@ -57,7 +57,7 @@ async function playALittle(page) {
 const soundCases = [
   {
     name: 'a sound file that is missing stays silent',
-    setup: (page) => page.route('**/sounds/*.wav', (route) =>
+    setup: (page) => page.route('**/sounds/*.mp3', (route) =>
       decodeURIComponent(route.request().url()).includes('その他')
         ? route.fulfill({ status: 404, body: '' })
         : route.continue()),
@@ -65,7 +65,7 @@ const soundCases = [
   },
   {
     name: 'a sound file that is no WAV stays silent',
-    setup: (page) => page.route('**/sounds/*.wav', (route) =>
+    setup: (page) => page.route('**/sounds/*.mp3', (route) =>
       decodeURIComponent(route.request().url()).includes('その他')
         ? route.fulfill({ status: 200, contentType: 'audio/wav', body: 'RIFF not really a wave' })
         : route.continue()),
@@ -106,7 +106,7 @@ describe('sounds', () => {
   it('answers how long a sound plays, and the next about box is silent until it is over', async () => {
     // その他 lasts five seconds here, far longer than two about boxes take.
     const page = await h.open(ctx.browser, ctx.server.url, {
-      setup: (p) => p.route('**/sounds/*.wav', (route) =>
+      setup: (p) => p.route('**/sounds/*.mp3', (route) =>
         decodeURIComponent(route.request().url()).includes('その他')
           ? route.fulfill({ status: 200, contentType: 'audio/wav', body: silence(5) })
           : route.continue()),

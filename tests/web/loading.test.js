@@ -27,10 +27,10 @@ const started = (page) => page.waitForFunction(() => window.komayukiStats.firstF
 const later = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 const FAILURES = [
-  ['the .wasm answering 404', (p) => p.route('**/komayuki.wasm', (r) => r.fulfill({ status: 404, body: 'no' })), 'komayuki.wasm', '読み込めませんでした'],
-  ['the script answering 404', (p) => p.route('**/komayuki.js', (r) => r.fulfill({ status: 404, body: 'no' })), 'komayuki.js', '読み込めませんでした'],
+  ['the .wasm answering 404', (p) => p.route('**/komayuki.*.wasm', (r) => r.fulfill({ status: 404, body: 'no' })), 'komayuki.wasm', '読み込めませんでした'],
+  ['the script answering 404', (p) => p.route('**/komayuki.*.js', (r) => r.fulfill({ status: 404, body: 'no' })), 'komayuki.js', '読み込めませんでした'],
   ['a .wasm that does not compile',
-    (p) => p.route('**/komayuki.wasm', (r) => r.fulfill({ status: 200, contentType: 'application/wasm', body: 'not wasm at all' })),
+    (p) => p.route('**/komayuki.*.wasm', (r) => r.fulfill({ status: 200, contentType: 'application/wasm', body: 'not wasm at all' })),
     'komayuki.wasm', '開始できませんでした'],
   ['a browser without WebAssembly', (p) => p.addInitScript(() => delete window.WebAssembly), 'WebAssembly', '動かせません'],
 ];
@@ -90,8 +90,8 @@ describe('a failed load', () => {
 });
 
 const SLOW = [
-  ['the .wasm', '**/komayuki.wasm', /komayuki\.wasm/],
-  ['the script', '**/komayuki.js', /komayuki\.js/],
+  ['the .wasm', '**/komayuki.*.wasm', /komayuki\.wasm/],
+  ['the script', '**/komayuki.*.js', /komayuki\.js/],
 ];
 
 describe('a slow load', () => {
@@ -119,7 +119,7 @@ describe('a slow load', () => {
 
   it('counts the bytes of the .wasm as they come', async () => {
     const file = path.join(h.PAGE_DIR, 'komayuki.wasm');
-    const page = await visit((p) => p.route('**/komayuki.wasm', async (r) => {
+    const page = await visit((p) => p.route('**/komayuki.*.wasm', async (r) => {
       await later(500);
       await r.fulfill({ body: fs.readFileSync(file), contentType: 'application/wasm' });
     }));
