@@ -12,6 +12,29 @@ const { kept, readBuild, until } = require('./builds');
 
 const ctx = h.session();
 const BUILD = readBuild(h.PAGE_DIR);
+
+// A server of the test's own, which goes away with the network: the
+// browser's offline mode alone leaves the worker's fetches online.
+async function own(test) {
+  let server = await h.startServer();
+  const port = Number(new URL(server.url).port);
+  const net = {
+    url: server.url,
+    async off(page) {
+      await page.context().setOffline(true);
+      await server.stop();
+    },
+    async on(page) {
+      server = await h.startServer(h.PAGE_DIR, port);
+      await page.context().setOffline(false);
+    },
+  };
+  try {
+    await test(net);
+  } finally {
+    await server.stop();
+  }
+}
 const started = (page) => page.waitForFunction(() => window.komayukiStats.firstFrameMs !== null);
 
 // Changes the cache's entry for url: 'damaged' (other bytes), 'cut' (its
@@ -43,11 +66,11 @@ const ENTRIES = [['the page', './'], ['the script', BUILD.script], ['the .wasm',
 describe('a spoilt cache entry', () => {
   for (const [what, file] of ENTRIES) {
     for (const how of ['damaged', 'cut', 'deleted']) {
-      it(`${what} ${how}: the next online load plays and puts it back, and offline play works again`, async () => {
-        const page = await h.open(ctx.browser, ctx.server.url);
+      it(`${what} ${how}: the next online load plays and puts it back, and offline play works again`, () => own(async (net) => {
+        const page = await h.open(ctx.browser, net.url);
         try {
           await kept(page);
-          const url = new URL(file, ctx.server.url).href;
+          const url = new URL(file, net.url).href;
           await spoil(page, url, how);
           await page.reload();
           await started(page);
@@ -58,7 +81,7 @@ describe('a spoilt cache entry', () => {
             const digest = new Uint8Array(await crypto.subtle.digest('SHA-256', await entry.arrayBuffer()));
             return [...digest].map((b) => b.toString(16).padStart(2, '0')).join('') === hash;
           }, [url, BUILD.files[file]]);
-          await page.context().setOffline(true);
+          await net.off(page);
           await page.reload();
           await started(page);
           await h.idle(page);
@@ -68,30 +91,32 @@ describe('a spoilt cache entry', () => {
         } finally {
           await page.context().close();
         }
-      });
+      }));
     }
   }
 });
 
 describe('offline with nothing to repair from', () => {
-  it('says so and what to try, and its retry plays once online', async () => {
-    const page = await h.open(ctx.browser, ctx.server.url);
+  it('says so and what to try, and its retry plays once online', () => own(async (net) => {
+    const page = await h.open(ctx.browser, net.url);
     try {
       await kept(page);
-      const url = new URL(BUILD.wasm, ctx.server.url).href;
+      const url = new URL(BUILD.wasm, net.url).href;
       await spoil(page, url, 'deleted');
-      await page.context().setOffline(true);
+      // Nor does the browser's own cache hold it.
+      await (await page.context().newCDPSession(page)).send('Network.clearBrowserCache');
+      await net.off(page);
       await page.reload();
       await page.locator('#failed').waitFor({ state: 'visible' });
       const [ja, en] = await Promise.all(['#failed-ja', '#failed-en'].map((s) => page.locator(s).textContent()));
       assert.ok(ja.includes('オフライン') && ja.includes(BUILD.wasm) && ja.includes('通信できる'), ja);
       assert.ok(en.includes('offline') && en.includes(BUILD.wasm) && en.includes('Connect'), en);
-      await page.context().setOffline(false);
+      await net.on(page);
       await page.locator('#retry').click();
       await started(page);
       assert.equal(await keptHash(page, url), BUILD.files[BUILD.wasm]);
     } finally {
       await page.context().close();
     }
-  });
+  }));
 });
