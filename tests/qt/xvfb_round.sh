@@ -44,7 +44,7 @@ read -r wx wy ww wh < <(geometry "$win")
 echo "window at $wx,$wy size ${ww}x$wh"
 [ "$ww" -gt 500 ] && [ "$wh" -gt 450 ] || fail "window size ${ww}x$wh"
 
-wait_for 10 canvas_top >/dev/null || fail "no canvas below the menu bar"
+wait_for 10 placed_canvas || fail "no canvas below the menu bar"
 ox=$wx
 oy=$(canvas_top)
 menu_y=$(((wy + oy) / 2))

@@ -42,6 +42,12 @@ click_item() {
   read -r px py pw ph < <(geometry "$1")
   xdotool mousemove $((px + pw / 3)) $((py + (2 * $2 - 1) * ph / (2 * $3))) click 1
 }
+# The window's geometry read again, then its canvas: the program places its
+# window after it first appears, so a size read at once may be stale.
+placed_canvas() {
+  read -r wx wy ww wh < <(geometry "$win")
+  canvas_top >/dev/null
+}
 # The screen row where the canvas starts, below the menu bar of the window
 # at $wx $wy $ww (shown $scale times, 1 unless set): the first strongly
 # green row at its right edge, where only background tiles lie.

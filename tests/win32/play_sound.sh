@@ -46,7 +46,7 @@ wait_for 30 has_window KOMAYUKI || fail "the window did not appear"
 cat "$work/out"
 win=$(windows_named KOMAYUKI | first)
 read -r wx wy ww wh < <(geometry "$win")
-wait_for 10 canvas_top >/dev/null || fail "no canvas below the menu bar"
+wait_for 10 placed_canvas || fail "no canvas below the menu bar"
 oy=$(canvas_top)
 # The figure, at (7100, 2600) twips in the client area.
 xdotool mousemove $((wx + (7100 * 2 + 15) / 30)) $((oy + (2600 * 2 + 15) / 30)) click 1

@@ -156,7 +156,7 @@ start_program() {
   echo "window at $wx,$wy size ${ww}x$wh"
   [ "$ww" -gt $((500 * f100 / 100)) ] && [ "$wh" -gt $((450 * f100 / 100)) ] ||
     fail "window size ${ww}x$wh"
-  wait_for 10 canvas_top >/dev/null || fail "no canvas below the menu bar"
+  wait_for 10 placed_canvas || fail "no canvas below the menu bar"
   ox=$wx
   oy=$(canvas_top)
   menu_y=$(((wy + oy) / 2))
