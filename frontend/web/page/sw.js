@@ -122,8 +122,8 @@ self.addEventListener('fetch', (event) => {
   const url = new URL(request.url);
   url.search = '';
   url.hash = '';
-  // Every page of the scope is this build's page.
-  const key = request.mode === 'navigate' && url.href.startsWith(SCOPE) ? SCOPE : url.href;
+  // The scope and its index.html are this build's page.
+  const key = request.mode === 'navigate' && (url.href === SCOPE || url.href === `${SCOPE}index.html`) ? SCOPE : url.href;
   const hash = HASHES.get(key);
   if (hash) {
     if (request.mode === 'navigate' && event.resultingClientId) builds.set(event.resultingClientId, VERSION);
