@@ -27,8 +27,8 @@ const cellCentre = (c, r) => [px(cellX(c) + 280), px(cellY(r) + 340)];
 // The round and menu captions.
 const ROUND_CAPTIONS = ['', '１面', '２面', '３面', '４面', '５面', '６面', '７面'];
 
-async function startServer(dir = PAGE_DIR) {
-  const child = spawn('python3', [path.join(ROOT, 'tools', 'serve-web.py'), '--quiet', dir], {
+async function startServer(dir = PAGE_DIR, port = 0) {
+  const child = spawn('python3', [path.join(ROOT, 'tools', 'serve-web.py'), '--quiet', '--port', String(port), dir], {
     stdio: ['ignore', 'pipe', 'inherit'],
   });
   const lines = readline.createInterface({ input: child.stdout });
@@ -44,6 +44,7 @@ async function startServer(dir = PAGE_DIR) {
     url,
     stop() {
       child.kill();
+      return new Promise((resolve) => (child.exitCode !== null || child.signalCode !== null ? resolve() : child.once('exit', resolve)));
     },
   };
 }
