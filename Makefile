@@ -16,6 +16,9 @@ WEB_PORT  ?= 0
 
 all: build
 
+# No "Entering directory" lines from the makes that CMake runs below.
+MAKEFLAGS += --no-print-directory
+
 deps:
 	@bash tools/install-deps.sh
 
@@ -29,7 +32,12 @@ configure: deps
 build: configure
 	@$(CMAKE) --build $(BUILD) -j $(JOBS)
 
-play: build
+# Only the program and what it needs (no tests, no benchmarks), quietly:
+# one line, and the build's own output only when it fails.
+play: configure
+	@echo "Building the game in $(BUILD) and starting it"
+	@$(CMAKE) --build $(BUILD) -j $(JOBS) --target komayuki >$(BUILD)/play-build.log 2>&1 || \
+	  { cat $(BUILD)/play-build.log; exit 1; }
 	@$(BUILD)/frontend/qt/komayuki
 
 test: test-deps build windows-build

@@ -95,6 +95,7 @@ echo
 echo "Desktop start-up under Xvfb, median of $runs starts each"
 printf '%-34s %12s %12s\n' "" "komayuki" "sgt-fifteen"
 printf '%-34s %12s %12s\n' "start to mapped window (ms)" "$k_ms" "$f_ms"
+printf '%-34s %12s\n' "start, komayuki / sgt-fifteen" "$(awk -v k="$k_ms" -v f="$f_ms" 'BEGIN {printf "%.2f", (f > 0 ? k / f : 0)}')"
 printf '%-34s %12.1f %12.1f\n' "peak RSS (MiB)" "$(awk -v k="$k_rss" 'BEGIN {print k / 1024}')" \
   "$(awk -v k="$f_rss" 'BEGIN {print k / 1024}')"
 printf '%-34s %12s %12s\n' "CPU while idle, ${idle_seconds} s (%)" "$k_cpu" "$f_cpu"

@@ -29,47 +29,78 @@ function embeddedPictureBytes() {
     .reduce((n, f) => n + fs.statSync(path.join(dir, f)).size, 0);
 }
 
+// The server's own account of a visit, from its log: each answer's path
+// and the bytes it sent, at three moments: the first frame, the first
+// press (the page settled: its worker in place, the sounds fetched when
+// idle) and after a little play.
+async function stages(browser) {
+  const { spawn } = require('node:child_process');
+  const readline = require('node:readline');
+  const os = require('node:os');
+  const log = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'komayuki-bench-')), 'answers.log');
+  const child = spawn('python3', [path.join(h.ROOT, 'tools', 'serve-web.py'), '--quiet', '--log', log, h.PAGE_DIR],
+    { stdio: ['ignore', 'pipe', 'inherit'] });
+  const url = await new Promise((resolve) => readline.createInterface({ input: child.stdout }).once('line', (l) => resolve(l.trim())));
+  const answers = () => fs.readFileSync(log, 'utf8').split('\n').filter(Boolean).map((l) => {
+    const [, target, status, bytes] = l.split(' ');
+    return { path: decodeURIComponent(target), status: Number(status), bytes: Number(bytes) };
+  });
+  const figures = (list) => {
+    const paths = list.map((a) => a.path);
+    const twice = [...new Set(paths.filter((p, i) => paths.indexOf(p) !== i))];
+    return { requests: list.length, sent: list.reduce((n, a) => n + a.bytes, 0), twice };
+  };
+  const context = await h.context(browser);
+  const page = await context.newPage();
+  try {
+    await page.goto(url);
+    await page.waitForFunction(() => window.komayukiStats && window.komayukiStats.firstFrameMs !== null);
+    const memory = await page.evaluate(() => window.Module.HEAPU8.buffer.byteLength);
+    // Settled: the worker controls the page and every sound is decoded.
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    await page.waitForFunction(() => performance.getEntriesByType('resource').filter((e) => e.name.includes('/sounds/')).length >= Object.keys(window.komayukiBuild.sounds).length);
+    await page.waitForLoadState('networkidle');
+    await new Promise((resolve) => setTimeout(resolve, 3000));
+    const press = figures(answers());
+    await h.startRound(page, 1);
+    await h.idle(page);
+    await h.menu(page, 'その他');
+    await h.closeDialog(page);
+    await h.idle(page);
+    await new Promise((resolve) => setTimeout(resolve, 1000));
+    const all = figures(answers());
+    return { press, all, memory, list: answers() };
+  } finally {
+    await context.close();
+    child.kill();
+  }
+}
+
 async function transfer(browser, url) {
   const zlib = require('node:zlib');
   const context = await h.context(browser);
   const page = await context.newPage();
-  const bytes = {};
-  const packed = { gzip: 0, brotli: 0, requests: 0 };
-  const pending = [];
   const before = h.requestsBeforeFirstFrame(page);
-  page.on('response', (r) => {
-    pending.push(
-      r.body().then(
-        (b) => {
-          const k = kind(r.url());
-          bytes[k] = (bytes[k] || 0) + b.length;
-          packed.requests++;
-          packed.gzip += zlib.gzipSync(b, { level: 9 }).length;
-          packed.brotli += zlib.brotliCompressSync(b).length;
-        },
-        () => {},
-      ),
-    );
-  });
   await page.goto(url);
   await page.waitForFunction(() => window.komayukiStats && window.komayukiStats.firstFrameMs !== null);
   // What was asked for before the first frame, from the browser's requests.
   const first = await before();
-  await page.waitForLoadState('networkidle');
-  await new Promise((resolve) => setTimeout(resolve, 1000));
-  await Promise.all(pending);
   await context.close();
   const firstBodies = first.map((r) => r.body);
   const sum = (list, f) => list.reduce((n, b) => n + f(b), 0);
-  const firstFrame = {
-    requests: first.length,
-    paths: first.map((r) => r.path).join(' '),
-    bytes: sum(firstBodies, (b) => b.length),
-    sent: sum(first, (r) => r.sent),
-    gzip: sum(firstBodies, (b) => zlib.gzipSync(b, { level: 9 }).length),
-    brotli: sum(firstBodies, (b) => zlib.brotliCompressSync(b).length),
+  const bytes = {};
+  for (const r of first) bytes[kind(`http://x${r.path}`)] = (bytes[kind(`http://x${r.path}`)] || 0) + r.bytes;
+  return {
+    bytes,
+    firstFrame: {
+      requests: first.length,
+      paths: first.map((r) => r.path).join(' '),
+      bytes: sum(firstBodies, (b) => b.length),
+      sent: sum(first, (r) => r.sent),
+      gzip: sum(firstBodies, (b) => zlib.gzipSync(b, { level: 9 }).length),
+      brotli: sum(firstBodies, (b) => zlib.brotliCompressSync(b).length),
+    },
   };
-  return { bytes, packed, firstFrame };
 }
 
 async function firstFrame(browser, url, options = {}) {
@@ -100,15 +131,21 @@ async function transition(page, run) {
   const server = await h.startServer();
   const browser = await h.launch();
   try {
-    const { bytes, packed, firstFrame: needed } = await transfer(browser, server.url);
+    const { bytes, firstFrame: needed } = await transfer(browser, server.url);
     const total = Object.values(bytes).reduce((a, b) => a + b, 0);
-    console.log('Web page transfer (bytes):');
+    console.log('Web page, the first frame\'s bytes by kind (decoded):');
     for (const k of ['html', 'css', 'js', 'wasm', 'font', 'pictures', 'sounds']) {
       console.log(`  ${k.padEnd(8)} ${String(bytes[k] || 0).padStart(8)}`);
     }
     console.log(`  ${'total'.padEnd(8)} ${String(total).padStart(8)}  (budget ${BUDGET}: ${total < BUDGET ? 'within' : 'OVER'})`);
-    console.log(`  in all: ${packed.requests} requests, ${total} bytes, gzip ${packed.gzip}, Brotli ${packed.brotli}`);
     console.log(`  before the first frame: ${needed.requests} requests (${needed.paths}), ${needed.bytes} bytes, ${needed.sent} sent, gzip ${needed.gzip}, Brotli ${needed.brotli}`);
+    const at = await stages(browser);
+    const line = (name, f, limit) => console.log(`  ${name}: ${f.requests} requests, ${f.sent} bytes sent${limit ? ` (${limit(f) ? 'within' : 'OVER'})` : ''}${f.twice.length ? `; fetched twice: ${f.twice.join(' ')}` : ''}`);
+    console.log('Web page, as the server answered it:');
+    line('before the first press', at.press, (f) => f.requests <= 12 && f.sent <= 200 * 1024);
+    line('in all, after a little play', at.all);
+    console.log(`  wasm memory: ${at.memory} bytes (${at.memory <= 2 * 1024 * 1024 ? 'within' : 'OVER'} 2 MB)`);
+    for (const a of at.list) console.log(`    ${a.status} ${String(a.bytes).padStart(7)} ${a.path}`);
     console.log(`  the picture files the game draws: ${embeddedPictureBytes()} bytes as BMP`);
 
     for (const [name, options] of [['desktop', {}], ['phone', h.PHONE]]) {

@@ -80,3 +80,9 @@ printf '%-50s %8s\n' "start to mapped window, Wine started afresh (ms)" "$(media
 printf '%-50s %8s\n' "start to mapped window, Wine running (ms)" "$(median <"$work/warm")"
 echo "every start (ms): cold $(tr '\n' ' ' <"$work/cold")| warm $(tr '\n' ' ' <"$work/warm")"
 printf '%-50s %8s\n' "KOMAYUKI.exe (bytes)" "$(stat -c %s "$program")"
+# What the bytes are made of, from the linker's map the build keeps beside it.
+map=$(dirname "$program")/KOMAYUKI.map
+if [ -f "$map" ]; then
+  echo
+  python3 "$here/exe_split.py" "$map" "$program"
+fi

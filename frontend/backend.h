@@ -22,21 +22,30 @@ void backend_window_move(int left, int top);
 void backend_window_resize(int width, int height);
 
 // How the canvas is shown: each canvas pixel covers factor x factor device
-// pixels from the client area's top-left corner. Whole factors are shown
-// crisp, others smoothly.
-void backend_show_factor(double factor);
+// pixels from the client area's top-left corner, as crisp blocks (crisp 1)
+// or smoothly scaled (crisp 0).
+void backend_show(double factor, int crisp);
 
 // A backend that may show the canvas as panes (frontend/display.h) answers
 // where its bars stand, in device pixels: their height above the client
 // area, their width beside it. The desktop programs answer 0, 0: one window.
 void backend_bars(int* above, int* beside);
 // The canvas as `count` panes (0: the one window at the factor above), the
-// bars beside them or above; seven numbers a pane: its canvas rectangle's
-// left, top, width and height, its corner's device x and y in the client
-// area, its factor.
+// bars beside them or above; kPaneNumbers numbers a pane: its canvas
+// rectangle's left, top, width and height, its corner's device x and y in
+// the client area, its factor, and 1 when it is shown crisp (as
+// backend_show's crisp).
+constexpr int kPaneNumbers = 8;
 void backend_show_panes(int count, int bars_beside, const double* panes);
 
-// The window font: the face the game names, then its stand-ins in order.
+// The keyboard's cursor over the canvas, never in it: `count` filled
+// rectangles of device pixels from the client area's top-left corner, each
+// four ints (left, top, right, bottom; right and bottom not included), in
+// the colour given. A count of 0: no cursor. Shown until told otherwise.
+void backend_cursor(const int* rects, int count, int r, int g, int b);
+
+// The window font: the face the game names, then its stand-ins in order;
+// the first that the system has is used.
 void backend_font_faces(const char* const* faces, int count);
 
 // The persistent canvas. It starts width x height in the colour given and
@@ -66,6 +75,13 @@ void backend_invalidate();
 void backend_menu_item(int item, const char* caption, int parent, int has_submenu);
 void backend_check(int item);
 void backend_message_box(const char* prompt, const char* title);
+// The menu bar taken by the keyboard, its first caption highlighted.
+void backend_open_menu_bar();
+
+// The clock of the key events' times, in milliseconds (it may wrap): where
+// it stands now, or at the latest input event the program has seen where
+// the platform gives no reading of its own.
+unsigned backend_input_ms();
 
 // Starts a named sound; answers how long it plays in milliseconds, 0 when
 // nothing started (no such sound, no device).

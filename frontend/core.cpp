@@ -6,9 +6,9 @@
 #include "assets/embedded.h"
 #include "frontend/backend.h"
 #include "frontend/display.h"
+#include "frontend/twips.h"
 #include "game/form1.h"
 #include "shell/menu.h"
-#include "shell/twips.h"
 
 namespace {
 
@@ -49,12 +49,13 @@ int same_panes(const DisplayLayout& a, const DisplayLayout& b) {
 }
 
 void show_panes(const DisplayLayout& layout) {
-  double numbers[7 * 2] = {};
+  double numbers[kPaneNumbers * 2] = {};
   for (int i = 0; i < layout.panes; ++i) {
     const DisplayPane& p = layout.pane[i];
-    const double pane[7] = {double(p.left), double(p.top), double(p.width), double(p.height),
-                            p.x, p.y, p.factor};
-    for (int k = 0; k < 7; ++k) numbers[i * 7 + k] = pane[k];
+    const double pane[kPaneNumbers] = {double(p.left), double(p.top), double(p.width),
+                                       double(p.height), p.x, p.y, p.factor,
+                                       double(whole_factor(p.factor))};
+    for (int k = 0; k < kPaneNumbers; ++k) numbers[i * kPaneNumbers + k] = pane[k];
   }
   backend_show_panes(layout.panes, layout.bars_beside, numbers);
 }
@@ -62,124 +63,181 @@ void show_panes(const DisplayLayout& layout) {
 }  // namespace
 
 Frontend::Frontend() {
-  ratio = backend_device_ratio();
-  layout = fitting_layout();
-  factor = layout.factor;
-  backend_show_factor(factor);
+  ratio_ = backend_device_ratio();
+  layout_ = fitting_layout();
+  factor_ = layout_.factor;
+  backend_show(factor_, whole_factor(factor_));
   backend_font_faces(kFontFaces, kFontFaceCount);
   // The canvas starts at the window's size at 100 %: at least the client area.
-  canvas_width = to_px(window_width);
-  canvas_height = to_px(window_height);
-  backend_canvas_size(canvas_width, canvas_height, fill.r, fill.g, fill.b);
+  canvas_width_ = to_px(window_width_);
+  canvas_height_ = to_px(window_height_);
+  backend_canvas_size(canvas_width_, canvas_height_, fill_.r, fill_.g, fill_.b);
   for (int id = 0; id < pic::COUNT; ++id) {
     const Rgb画像 image = define_picture(id, 埋込_絵(pic::file_stem(static_cast<pic::Id>(id))));
     if (id == pic::WIN) {
-      figure_width = image.幅;
-      figure_height = image.高さ;
+      figure_width_ = image.幅;
+      figure_height_ = image.高さ;
     }
   }
   define_picture(kBackgroundPicture, 埋込_背景());
   backend_paint(kBackgroundPicture, 0, 0);
   walk_menu(0);
-  if (layout.panes) show_panes(layout);
-  backend_window_resize(layout.width, layout.height);
+  if (layout_.panes) show_panes(layout_);
+  backend_window_resize(layout_.width, layout_.height);
+}
+
+void Frontend::attach(Form1& form) {
+  queue_.form = &form;
 }
 
 void Frontend::start(Form1& form) {
-  queue.form = &form;
+  attach(form);
   form.Form_Load();
-  if (!ended) backend_invalidate();
+  if (!ended()) backend_invalidate();
 }
 
-void Frontend::press(int button, int shift, double device_x, double device_y) {
-  int cx = 0, cy = 0;
-  if (ended || button == 0 || !display_to_canvas(layout, device_x, device_y, &cx, &cy)) return;
-  if (cursor.shown) {  // the mouse is back: the cursor goes
-    cursor.shown = 0;
-    backend_invalidate();
-  }
-  deliver(mouse_input(button, shift, static_cast<float>(cx * kTwipsPerPixel),
-                      static_cast<float>(cy * kTwipsPerPixel)));
+int Frontend::ended() const {
+  return queue_.stopped;
+}
+
+int Frontend::busy() const {
+  return queue_.busy;
+}
+
+void Frontend::set_frame_ns(long long ns) {
+  pacing_.frame_ns = ns;
+}
+
+const DisplayLayout& Frontend::layout() const {
+  return layout_;
+}
+
+void Frontend::press(int button, int modifiers, double device_x, double device_y) {
+  int cx = 0, cy = 0;  // a press in a gap between panes is no press
+  if (ended() || button == 0 || !display_to_canvas(layout_, device_x, device_y, &cx, &cy)) return;
+  if (cursor_.shown) cursor_show(0);  // the mouse is back: the cursor goes
+  deliver(mouse_input(button, modifiers & (kModShift | kModCtrl | kModAlt),
+                      static_cast<float>(cx * kTwipsPerPixel), static_cast<float>(cy * kTwipsPerPixel)));
 }
 
 void Frontend::menu(int item) {
-  if (ended) return;
+  if (ended()) return;
   deliver(menu_input(item));
 }
 
-void Frontend::key(int key) {
-  if (ended) return;
-  const int presses = key == kKeyPress || key == kKeyCancel;
-  if (!cursor.shown) {
-    cursor_start();
-    cursor.shown = 1;
-    backend_invalidate();
-    if (!presses) return;  // the first arrow only shows where it is
-  } else if (!presses) {
-    cursor_move(cursor, key);
-    backend_invalidate();
-    return;
+int Frontend::key(int key, int modifiers, int repeat, unsigned time_ms) {
+  if (key <= kKeyNone || key >= kKeyCount || ended()) return 0;
+  held_[key] = 1;
+  if (!repeat) swallowed_[key] = 0;  // let go since, or the platform would repeat it
+  // Alt pressed and let go with no other key between opens the menu bar.
+  if (key != kKeyAlt) alt_alone_ = 0;
+  if (key == kKeyAlt) {
+    if (!repeat) alt_alone_ = (modifiers & ~kModAlt) == 0;
+    return 0;
+  }
+  if (key_for_box(key, time_ms)) return 1;
+  if (modifiers != 0) return 0;  // Shift+arrow and the like are no keys of the game
+  switch (key) {
+    case kKeyF10:
+      if (!repeat) backend_open_menu_bar();
+      return 1;
+    case kKeyTab:
+      return 0;
+    case kKeyLeft:
+    case kKeyRight:
+    case kKeyUp:
+    case kKeyDown:
+      // The first key only shows where the cursor is; a held arrow walks.
+      if (cursor_.shown) cursor_move(cursor_, key);
+      cursor_show(1);
+      return 1;
+    default:
+      break;
+  }
+  // Enter and Space press, Escape and Backspace cancel: once per press,
+  // and only at a cursor the player can see.
+  if (repeat) return 1;
+  if (!cursor_.shown) {
+    cursor_show(1);
+    return 1;
   }
   float x = 0, y = 0;
-  cursor_point(cursor, figure_width, figure_height, &x, &y);
-  deliver(mouse_input(key == kKeyPress ? 左ボタン : 右ボタン, 0, x, y));
+  cursor_point(cursor_, &x, &y);
+  const int cancel = key == kKeyEscape || key == kKeyBackspace;
+  deliver(mouse_input(cancel ? 右ボタン : 左ボタン, 0, x, y));
+  return 1;
+}
+
+int Frontend::key_up(int key) {
+  if (key <= kKeyNone || key >= kKeyCount) return 0;
+  held_[key] = 0;
+  swallowed_[key] = 0;
+  if (key != kKeyAlt) return 0;
+  const int alone = alt_alone_;
+  alt_alone_ = 0;
+  if (!alone || ended() || box_open_) return 0;
+  backend_open_menu_bar();
+  return 1;
+}
+
+int Frontend::key_for_box(int key, unsigned time_ms) {
+  if (box_open_) {
+    swallowed_[key] = 1;
+    return 1;
+  }
+  if (swallowed_[key]) return 1;  // down since the box: its repeats too
+  // Pressed while the box was still on the screen or just after it went,
+  // though the platform hands it over only now.
+  const int since = static_cast<int>(time_ms - box_closed_ms_);
+  if (box_closed_ && since < kBoxQuietMs) {
+    swallowed_[key] = 1;
+    return 1;
+  }
+  return 0;
 }
 
 void Frontend::deliver(const Input& input) {
   // What the handlers drew after their last refresh shows once they return.
-  if (input_deliver(queue, input) && !ended) backend_invalidate();
+  if (input_deliver(queue_, input) && !ended()) backend_invalidate();
 }
 
-void Frontend::cursor_start() {
-  // On the selected piece, else the king, else the board's centre.
-  cursor = Cursor();
-  const Form1* form = queue.form;
-  if (form == nullptr) return;
-  if (form->選択状態) {
-    cursor.column = form->移動情報.移動元X;
-    cursor.row = form->移動情報.移動元Y;
-    return;
-  }
-  for (int c = 1; c <= 盤サイズ; ++c) {
-    for (int r = 1; r <= 盤サイズ; ++r) {
-      if (form->盤.盤面[c][r] != OU) continue;
-      cursor.column = c;
-      cursor.row = r;
-      return;
+void Frontend::cursor_show(int shown) {
+  if (shown && !cursor_.shown) {
+    // On the selected piece, else the king, else the board's centre.
+    cursor_ = Cursor();
+    int column = 0, row = 0;
+    if (queue_.form != nullptr && queue_.form->カーソル起点(&column, &row)) {
+      cursor_.column = column;
+      cursor_.row = row;
     }
   }
+  cursor_.shown = shown;
+  cursor_tell();
+  backend_invalidate();
 }
 
-int Frontend::cursor_outline(CursorBox* box) const {
-  if (!cursor.shown || ended) return 0;
-  *box = cursor_box(cursor, figure_width, figure_height);
-  return 1;
-}
-
-int Frontend::cursor_device_strips(DeviceRect strips[4]) const {
-  CursorBox box;
-  if (!cursor_outline(&box)) return 0;
-  CursorStrip canvas[4];
-  cursor_strips(box, canvas);
-  for (int i = 0; i < 4; ++i) {
-    const DeviceRect strip{canvas[i].left, canvas[i].top, canvas[i].right, canvas[i].bottom};
-    if (!display_to_device(layout, strip, &strips[i])) return 0;
+void Frontend::cursor_tell() const {
+  if (!cursor_.shown || ended()) {
+    backend_cursor(nullptr, 0, kCursorRgb[0], kCursorRgb[1], kCursorRgb[2]);
+    return;
   }
-  return 1;
+  int rects[kCursorStrips * 4];
+  const int count = cursor_strips(cursor_box(cursor_, figure_width_, figure_height_), layout_, rects);
+  backend_cursor(rects, count, kCursorRgb[0], kCursorRgb[1], kCursorRgb[2]);
 }
 
 void Frontend::client_size(int device_width, int device_height) {
-  if (layout.panes) return;  // the panes lie inside the canvas
-  const int width = canvas_span(device_width, factor);
-  const int height = canvas_span(device_height, factor);
-  if (width <= canvas_width && height <= canvas_height) return;
-  canvas_width = width > canvas_width ? width : canvas_width;
-  canvas_height = height > canvas_height ? height : canvas_height;
-  backend_canvas_size(canvas_width, canvas_height, fill.r, fill.g, fill.b);
+  if (layout_.panes) return;  // the panes lie inside the canvas
+  const int width = canvas_span(device_width, factor_);
+  const int height = canvas_span(device_height, factor_);
+  if (width <= canvas_width_ && height <= canvas_height_) return;
+  canvas_width_ = width > canvas_width_ ? width : canvas_width_;
+  canvas_height_ = height > canvas_height_ ? height : canvas_height_;
+  backend_canvas_size(canvas_width_, canvas_height_, fill_.r, fill_.g, fill_.b);
 }
 
 void Frontend::screen_changed() {
-  ratio = backend_device_ratio();
+  ratio_ = backend_device_ratio();
   place_window();
 }
 
@@ -192,51 +250,53 @@ DisplayLayout Frontend::fitting_layout() const {
   DisplayBars bars;
   backend_work_area(&work_width, &work_height);
   backend_bars(&bars.above, &bars.beside);
-  return display_layout(ratio, window_width, window_height, work_width, work_height, bars);
+  return display_layout(ratio_, window_width_, window_height_, work_width, work_height, bars);
 }
 
 void Frontend::place_window() {
   const DisplayLayout now = fitting_layout();
-  if (now.factor != factor) {
-    factor = now.factor;
-    backend_show_factor(factor);
+  const int moved = now.factor != factor_ || !same_panes(now, layout_);
+  if (now.factor != factor_) {
+    factor_ = now.factor;
+    backend_show(factor_, whole_factor(factor_));
   }
-  if (!same_panes(now, layout)) show_panes(now);
-  layout = now;
-  backend_window_resize(layout.width, layout.height);
+  if (!same_panes(now, layout_)) show_panes(now);
+  layout_ = now;
+  if (moved && cursor_.shown) cursor_tell();
+  backend_window_resize(layout_.width, layout_.height);
 }
 
 WindowRect Frontend::window_rect() {
   int left = 0, top = 0, width = 0, height = 0;
   backend_window_get(&left, &top, &width, &height);
-  return {device_to_twips(top, factor), device_to_twips(left, factor),
-          device_to_twips(width, factor), device_to_twips(height, factor)};
+  return {device_to_twips(top, factor_), device_to_twips(left, factor_),
+          device_to_twips(width, factor_), device_to_twips(height, factor_)};
 }
 
 void Frontend::set_window_top(float twips) {
   int left = 0, top = 0, width = 0, height = 0;
   backend_window_get(&left, &top, &width, &height);
-  backend_window_move(left, twips_to_device(twips, factor));
+  backend_window_move(left, twips_to_device(twips, factor_));
 }
 
 void Frontend::set_window_left(float twips) {
   int left = 0, top = 0, width = 0, height = 0;
   backend_window_get(&left, &top, &width, &height);
-  backend_window_move(twips_to_device(twips, factor), top);
+  backend_window_move(twips_to_device(twips, factor_), top);
 }
 
 void Frontend::set_window_width(float twips) {
-  window_width = twips > kTwipsPerPixel ? twips : static_cast<float>(kTwipsPerPixel);
+  window_width_ = twips > kTwipsPerPixel ? twips : static_cast<float>(kTwipsPerPixel);
   place_window();
 }
 
 void Frontend::set_window_height(float twips) {
-  window_height = twips > kTwipsPerPixel ? twips : static_cast<float>(kTwipsPerPixel);
+  window_height_ = twips > kTwipsPerPixel ? twips : static_cast<float>(kTwipsPerPixel);
   place_window();
 }
 
 void Frontend::set_canvas_colour(Rgb colour) {
-  fill = colour;
+  fill_ = colour;
   backend_fill(colour.r, colour.g, colour.b);
 }
 
@@ -251,51 +311,57 @@ void Frontend::draw_box(float x1, float y1, float x2, float y2, Rgb colour) {
 }
 
 void Frontend::set_font_bold(int on) {
-  bold = on != 0;
+  bold_ = on != 0;
 }
 
 void Frontend::print_text(float x, float y, const std::string& text, float points, Rgb colour) {
   if (text.empty()) return;
-  backend_text(to_px(x), to_px(y), text.c_str(), points_to_px(points), bold, colour.r, colour.g,
+  backend_text(to_px(x), to_px(y), text.c_str(), points_to_px(points), bold_, colour.r, colour.g,
                colour.b);
 }
 
 void Frontend::refresh() {
-  if (ended) return;
+  if (ended()) return;
   // No events are handled while waiting: input waits for the handler.
   if (!backend_wait_frame()) {
-    const long long wait = pacing_wait(pacing, backend_clock_ns());
+    const long long wait = pacing_wait(pacing_, backend_clock_ns());
     if (wait > 0) backend_sleep_ns(wait);
   }
-  pacing.last_ns = backend_clock_ns();
+  pacing_.last_ns = backend_clock_ns();
   backend_present();
 }
 
 void Frontend::message_box(const std::string& prompt, const std::string& title) {
-  if (ended) return;
-  // What the handler drew so far shows behind the box.
+  if (ended()) return;
+  // What the handler drew so far shows behind the box. A key that is down
+  // now is no key for the game until it is let go.
   backend_present();
+  for (int k = 0; k < kKeyCount; ++k)
+    swallowed_[k] = swallowed_[k] || held_[k];
+  box_open_ = 1;
   backend_message_box(prompt.c_str(), title.c_str());
-  pacing.last_ns = -1;  // the time in the box is no frame to make up for
+  box_open_ = 0;
+  box_closed_ = 1;
+  box_closed_ms_ = backend_input_ms();
+  pacing_.last_ns = -1;  // the time in the box is no frame to make up for
 }
 
 void Frontend::set_check(int item) {
-  if (ended || item < 1 || item > メニュー項目数) return;
+  if (ended() || item < 1 || item > メニュー項目数) return;
   backend_check(item);
 }
 
 void Frontend::end_program() {
-  if (ended) return;
-  ended = 1;
-  queue.stopped = 1;
+  if (ended()) return;
+  queue_.stopped = 1;
   backend_end();
 }
 
 void Frontend::play_sound(const std::string& name) {
-  if (ended || name.empty()) return;
+  if (ended() || name.empty()) return;
   // One sound at a time: a request while one plays is dropped.
   const long long now = backend_clock_ns();
-  if (now < sound_until_ns) return;
+  if (now < sound_until_ns_) return;
   const int ms = backend_sound_start(name.c_str());
-  if (ms > 0) sound_until_ns = now + static_cast<long long>(ms) * 1'000'000;
+  if (ms > 0) sound_until_ns_ = now + static_cast<long long>(ms) * 1'000'000;
 }

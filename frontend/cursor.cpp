@@ -1,6 +1,8 @@
 #include "frontend/cursor.h"
 
-#include "shell/twips.h"
+#include "frontend/display.h"
+#include "frontend/twips.h"
+#include "game/figure.h"
 #include "view/geometry.h"
 
 namespace {
@@ -40,12 +42,10 @@ void cursor_move(Cursor& cursor, int key) {
   }
 }
 
-void cursor_point(const Cursor& cursor, int figure_width, int figure_height, float* x, float* y) {
+void cursor_point(const Cursor& cursor, float* x, float* y) {
   if (cursor.on_figure) {
-    // The middle of the figure, which is where its hot spot lies.
-    const CursorBox f = figure_box(figure_width, figure_height);
-    *x = static_cast<float>((f.left + f.right + 1) * kTwipsPerPixel / 2);
-    *y = static_cast<float>((f.top + f.bottom + 1) * kTwipsPerPixel / 2);
+    *x = (人物左 + 人物右) / 2;
+    *y = (人物上 + 人物下) / 2;
     return;
   }
   *x = 画面X(cursor.column + 0.5);
@@ -59,11 +59,20 @@ CursorBox cursor_box(const Cursor& cursor, int figure_width, int figure_height) 
   return {box.left, box.top, box.right, box.bottom};
 }
 
-void cursor_strips(const CursorBox& box, CursorStrip strips[4]) {
-  const double l = box.left, t = box.top, r = box.right + 1, b = box.bottom + 1;
+int cursor_strips(const CursorBox& box, const DisplayLayout& layout, int rects[kCursorStrips * 4]) {
+  // The outer and inner edges share their middle, so one pane shows both.
   const double w = kCursorWidth;
-  strips[0] = {l, t, r, t + w};
-  strips[1] = {l, b - w, r, b};
-  strips[2] = {l, t, l + w, b};
-  strips[3] = {r - w, t, r, b};
+  DeviceRect o, i;
+  if (!display_to_device(layout, {double(box.left), double(box.top), box.right + 1.0, box.bottom + 1.0}, &o) ||
+      !display_to_device(layout, {box.left + w, box.top + w, box.right + 1 - w, box.bottom + 1 - w}, &i)) {
+    return 0;
+  }
+  const int l = int(o.left), t = int(o.top), r = int(o.right), b = int(o.bottom);
+  const int li = int(i.left), ti = int(i.top), ri = int(i.right), bi = int(i.bottom);
+  const int strips[kCursorStrips][4] = {{l, t, r, ti}, {l, bi, r, b}, {l, t, li, b}, {ri, t, r, b}};
+  for (int n = 0; n < kCursorStrips; ++n) {
+    for (int k = 0; k < 4; ++k)
+      rects[n * 4 + k] = strips[n][k];
+  }
+  return kCursorStrips;
 }

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "shell/twips.h"
+#include "frontend/twips.h"
 
 namespace {
 
@@ -41,6 +41,10 @@ int twips_to_device(double twips, double factor) {
 
 float device_to_twips(int device, double factor) {
   return static_cast<float>(device / factor * kTwipsPerPixel);
+}
+
+int canvas_to_device(double canvas, double factor) {
+  return static_cast<int>(std::lround(canvas * factor));
 }
 
 int device_to_canvas(double device, double factor) {
@@ -119,10 +123,16 @@ DisplayLayout arrange(int width, int height, int below, double gap, double step)
 
 }  // namespace
 
+DisplayLayout display_window(double factor) {
+  DisplayLayout one;
+  one.factor = factor;
+  return one;
+}
+
 DisplayLayout display_layout(double ratio, float window_width, float window_height, int work_width,
                              int work_height, DisplayBars bars) {
-  DisplayLayout one;
-  one.factor = display_factor(ratio, to_px(window_width), to_px(window_height), work_width, work_height);
+  DisplayLayout one = display_window(
+      display_factor(ratio, to_px(window_width), to_px(window_height), work_width, work_height));
   one.width = twips_to_device(window_width, one.factor);
   one.height = twips_to_device(window_height, one.factor);
   // Panes only where the one window is shown below the screen's own size.
@@ -170,19 +180,20 @@ int display_to_canvas(const DisplayLayout& layout, double device_x, double devic
 }
 
 int display_to_device(const DisplayLayout& layout, DeviceRect canvas, DeviceRect* device) {
-  if (layout.panes == 0) {
-    const double f = layout.factor;
-    *device = {canvas.left * f, canvas.top * f, canvas.right * f, canvas.bottom * f};
-    return 1;
-  }
+  DisplayPane whole;  // the one window: the whole canvas from the client area's corner
+  whole.factor = layout.factor;
+  const DisplayPane* p = layout.panes ? nullptr : &whole;
   const double mx = (canvas.left + canvas.right) / 2, my = (canvas.top + canvas.bottom) / 2;
-  for (int i = 0; i < layout.panes; ++i) {
-    const DisplayPane& p = layout.pane[i];
-    if (mx < p.left || my < p.top || mx >= p.left + p.width || my >= p.top + p.height) continue;
-    const double f = p.factor;
-    *device = {p.x + (canvas.left - p.left) * f, p.y + (canvas.top - p.top) * f,
-               p.x + (canvas.right - p.left) * f, p.y + (canvas.bottom - p.top) * f};
-    return 1;
+  for (int i = 0; i < layout.panes && p == nullptr; ++i) {
+    const DisplayPane& q = layout.pane[i];
+    if (mx >= q.left && my >= q.top && mx < q.left + q.width && my < q.top + q.height) p = &q;
   }
-  return 0;
+  if (p == nullptr) return 0;
+  // Each edge rounded once, so rectangles that meet share their device pixels.
+  const double f = p->factor;
+  *device = {p->x + canvas_to_device(canvas.left - p->left, f),
+             p->y + canvas_to_device(canvas.top - p->top, f),
+             p->x + canvas_to_device(canvas.right - p->left, f),
+             p->y + canvas_to_device(canvas.bottom - p->top, f)};
+  return 1;
 }

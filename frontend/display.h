@@ -19,6 +19,11 @@ int whole_factor(double factor);
 int twips_to_device(double twips, double factor);
 float device_to_twips(int device, double factor);
 
+// The device pixel where a canvas pixel's edge lies at `factor`, from the
+// client area's top-left corner: the one rounding of what the core shows
+// over the canvas.
+int canvas_to_device(double canvas, double factor);
+
 // The canvas pixel under a device position (from the client area's
 // top-left corner): the one rounding of a press, on every backend.
 int device_to_canvas(double device, double factor);
@@ -77,6 +82,9 @@ struct DisplayLayout {
   DisplayPane pane[2];
 };
 
+// The one window: the whole canvas at `factor` from the client area's corner.
+DisplayLayout display_window(double factor);
+
 // The layout for a window of window_width x window_height twips on a work
 // area of work_width x work_height device pixels at `ratio`.
 DisplayLayout display_layout(double ratio, float window_width, float window_height, int work_width,
@@ -88,8 +96,9 @@ DisplayLayout display_layout(double ratio, float window_width, float window_heig
 int display_to_canvas(const DisplayLayout& layout, double device_x, double device_y, int* x, int* y);
 
 // A rectangle of canvas pixels (right and bottom not included) in device
-// pixels of the client area, through the pane that holds its middle; 0
-// where no pane does.
+// pixels of the client area, through the pane that holds its middle, each
+// edge rounded once (canvas_to_device) to a whole device pixel; 0 where no
+// pane does. What the core shows over the canvas goes through it.
 struct DeviceRect {
   double left = 0;
   double top = 0;

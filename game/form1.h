@@ -47,6 +47,10 @@ class Form1 {
   void ラウンド設定_チェック(int IN_ラウンド);
   void 初期設定();
 
+  // Where a keyboard's cursor starts: on the selected piece, else on the
+  // king. Answers 0 when neither is on the board.
+  int カーソル起点(int* 列, int* 行) const;
+
   // State, plain and public: the backends never touch it, tests read it.
   盤データ 盤;
   int 選択状態 = 0;

@@ -2,6 +2,7 @@
 // two-click move protocol on the board.
 #include <cmath>
 
+#include "game/figure.h"
 #include "game/form1.h"
 #include "puzzle/rules.h"
 #include "puzzle/status.h"
@@ -13,16 +14,6 @@
 #include "view/transitions.h"
 
 namespace {
-
-// The figure's clickable area, in twips; every bound is strict.
-constexpr float 人物左 = 6850;
-constexpr float 人物右 = 7350;
-constexpr float 人物上 = 2145;
-constexpr float 人物下 = 3000;
-
-int 人物の上(float X, float Y) {
-  return (人物左 < X && X < 人物右 && 人物上 < Y && Y < 人物下) ? 1 : 0;
-}
 
 // The board column or row under a position, or 0 when it lies off the
 // board. The range is tested on the real value before any conversion to
@@ -118,4 +109,11 @@ void Form1::Form_MouseDown(int Button, int Shift, float X, float Y) {
   描画_人物(VIC);
   画面.message_box("*** クリア ***", "  ROUND");
   クリア後進行();
+}
+
+int Form1::カーソル起点(int* 列, int* 行) const {
+  if (選択状態 == 0) return 王の位置(盤, 列, 行);
+  *列 = 移動情報.移動元X;
+  *行 = 移動情報.移動元Y;
+  return 1;
 }

@@ -28,3 +28,15 @@ int 調査_移動可能(const 盤データ& 盤) {
   }
   return 0;
 }
+
+int 王の位置(const 盤データ& 盤, int* 列, int* 行) {
+  for (int c = 1; c <= 盤サイズ; c++) {
+    for (int r = 1; r <= 盤サイズ; r++) {
+      if (盤.盤面[c][r] != OU) continue;
+      *列 = c;
+      *行 = r;
+      return 1;
+    }
+  }
+  return 0;
+}

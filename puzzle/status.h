@@ -15,3 +15,6 @@ int 調査_指定駒移動可能(const 盤データ& 盤, int IN_移動元X, int
 
 // 1 when any piece on the board has a legal move.
 int 調査_移動可能(const 盤データ& 盤);
+
+// Where OU stands: 1 with its column and row, 0 when it is not on the board.
+int 王の位置(const 盤データ& 盤, int* 列, int* 行);

@@ -1,5 +1,6 @@
-// The menu bar as one table. Every backend builds its native menu from it
-// and hands the item id of a click to Form1::メニュー_Click.
+// The menu bar as one table. The frontend core walks it for the backend,
+// which builds its native menu, and hands the item id of a click on to
+// Form1::メニュー_Click.
 #pragma once
 
 // Menu item ids.
@@ -20,13 +21,13 @@ struct メニュー項目 {
   int 項目;
   const char* 表題;  // UTF-8 caption
   int 親;            // 0: the menu bar itself
-  int 順;            // position among its parent's items, from 1
   int 下位あり;      // 1: opens a submenu instead of running a handler
 };
 
 constexpr int メニュー項目数 = 12;
 
-// In menu order: a parent always comes before its items.
+// In menu order: a parent always comes before its items, and items come
+// in their order.
 extern const メニュー項目 メニュー表[メニュー項目数];
 
 // The round number of a round item, or 0 for any other id.

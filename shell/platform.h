@@ -1,6 +1,7 @@
 // The one seam between the game and a windowing system. The game calls
-// these operations and nothing else; each backend implements them and
-// turns its toolkit's events into calls of Form1's handlers.
+// these operations and nothing else. The frontend core (frontend/core.h)
+// implements them once for every program and hands the events of the
+// linked backend to Form1's handlers.
 #pragma once
 
 #include <string>
@@ -25,7 +26,7 @@ struct WindowRect {
 
 // Positions and lengths are single-precision twips (1440 per inch) from the
 // client area's top-left corner, y growing downwards. Converting them to
-// pixels is the backend's job. Texts are UTF-8.
+// pixels is the core's job. Texts are UTF-8.
 class Platform {
  public:
   virtual ~Platform() = default;

@@ -16,12 +16,12 @@ packages=(
   qt6-base-dev libgl-dev libxcb1-dev libsdl2-dev
   fonts-ipafont-mincho fonts-ipafont-gothic fonts-urw-base35 fonts-dejavu-core
 )
-x_tools=(xvfb xauth xdotool x11-utils imagemagick openbox)
+x_tools=(xvfb xauth xdotool x11-utils imagemagick openbox wmctrl)
 windows=(g++-mingw-w64-i686 binutils-mingw-w64-i686 nsis python3
   wine wine32:i386 fonts-ipafont locales)
 # Node.js and npm only where there is none (a newer Node may be installed
 # from elsewhere, which Debian's npm would conflict with).
-web=(emscripten fonttools python3-brotli chromium python3 node-terser)
+web=(emscripten fonttools python3-brotli chromium python3 node-terser lame)
 command -v node >/dev/null || web+=(nodejs)
 command -v npm >/dev/null || web+=(npm)
 package=(dpkg-dev file lintian desktop-file-utils appstream groff-base man-db)

@@ -1,5 +1,6 @@
 // KOMAYUKI on the Linux desktop.
 #include <QApplication>
+#include <QTimer>
 
 #include "frontend/qt/qt_backend.h"
 #include "game/form1.h"
@@ -14,5 +15,7 @@ int main(int argc, char** argv) {
   Form1 form(program.core);
   program.core.start(form);
   program.backend.window->show();
+  // The sound device opens once the window is up, on a thread of its own.
+  QTimer::singleShot(0, [&program]() { sound_open(program.backend.sound); });
   return app.exec();
 }

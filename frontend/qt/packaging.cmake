@@ -68,11 +68,12 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The libraries come from dpkg-shlibdeps; the fonts are found through
-# fontconfig at run time: Mincho draws the text on the canvas, Gothic the
-# Japanese of the menu bar, which uses the desktop's sans-serif face.
+# The libraries come from dpkg-shlibdeps, but for SDL2, which the program
+# loads when its sounds start; the fonts are found through fontconfig at run
+# time: Mincho draws the text on the canvas, Gothic the Japanese of the menu
+# bar, which uses the desktop's sans-serif face.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-mincho, fonts-ipafont-gothic")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-2.0-0, fonts-ipafont-mincho, fonts-ipafont-gothic")
 # lintian's informational tags that stay, on both programs:
 #   hardening-no-fortify-functions: the project compiles with its own flags,
 #     not dpkg-buildflags' CPPFLAGS, so glibc's checked variants

@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QThread>
+#include <algorithm>
 #include <cmath>
 
 #include "assets/embedded.h"
@@ -100,8 +101,9 @@ void backend_window_resize(int width, int height) {
   }
 }
 
-void backend_show_factor(double factor) {
+void backend_show(double factor, int crisp) {
   qt_backend->factor = factor;
+  qt_backend->crisp = crisp;
   qt_backend->window->view->update();
 }
 
@@ -112,6 +114,14 @@ void backend_bars(int* above, int* beside) {
 }
 
 void backend_show_panes(int, int, const double*) {}
+
+void backend_cursor(const int* rects, int count, int r, int g, int b) {
+  QtBackend& q = *qt_backend;
+  q.cursor_count = count < 0 ? 0 : count > kCursorStrips ? kCursorStrips : count;
+  std::copy(rects, rects + q.cursor_count * 4, q.cursor);
+  q.cursor_colour = QColor(r, g, b);
+  q.window->view->update();
+}
 
 void backend_font_faces(const char* const* faces, int count) {
   QStringList list;
@@ -197,6 +207,14 @@ void backend_message_box(const char* prompt, const char* title) {
 
 int backend_sound_start(const char* name) {
   return sound_play(qt_backend->sound, name);
+}
+
+void backend_open_menu_bar() {
+  qt_backend->window->open_menu_bar();
+}
+
+unsigned backend_input_ms() {
+  return qt_backend->window->input_ms;
 }
 
 void backend_end() {

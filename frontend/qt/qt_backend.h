@@ -3,6 +3,7 @@
 // program is this backend with the frontend core on top (QtProgram).
 #pragma once
 
+#include <QColor>
 #include <QElapsedTimer>
 #include <QImage>
 #include <string>
@@ -21,7 +22,13 @@ struct QtBackend {
   QImage pictures[kBackgroundPicture + 1];
   Sound sound;
   GameWindow* window = nullptr;
-  double factor = 1;  // device pixels per canvas pixel, as the core shows it
+  // What the core told last: the factor (device pixels per canvas pixel),
+  // crisp or smooth, and the cursor's rectangles in device pixels.
+  double factor = 1;
+  int crisp = 1;
+  int cursor[kCursorStrips * 4] = {};
+  int cursor_count = 0;
+  QColor cursor_colour;
   QElapsedTimer clock;
 };
 

@@ -11,12 +11,14 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
+#include <QScreen>
+#include <QWindow>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 
 #include "frontend/core.h"
-#include "frontend/display.h"
+#include "frontend/keys.h"
 #include "frontend/qt/qt_backend.h"
 #include "game/form1.h"
 
@@ -26,23 +28,18 @@ CanvasView::CanvasView(QtBackend& backend) : backend_(backend) {
 }
 
 void CanvasView::paintEvent(QPaintEvent*) {
-  // The canvas at the core's factor in device pixels: crisp blocks at a
-  // whole factor, smooth otherwise. Qt's painter is in logical pixels.
+  // The canvas at the core's factor in device pixels, and the cursor over
+  // it as the core last told. Qt's painter is in logical pixels.
   QPainter p(this);
-  const double scale = backend_.factor / devicePixelRatioF();
+  const double dpr = devicePixelRatioF();
+  const double scale = backend_.factor / dpr;
   const QImage& image = backend_.canvas.image;
-  p.setRenderHint(QPainter::SmoothPixmapTransform, !whole_factor(backend_.factor));
+  p.setRenderHint(QPainter::SmoothPixmapTransform, !backend_.crisp);
   p.drawImage(QRectF(0, 0, image.width() * scale, image.height() * scale), image);
-  // The keyboard's cursor over the canvas, never in it.
-  CursorBox box;
-  if (owner_core() == nullptr || !owner_core()->cursor_outline(&box)) return;
-  const QColor colour(kCursorRgb[0], kCursorRgb[1], kCursorRgb[2]);
-  CursorStrip strips[4];
-  cursor_strips(box, strips);
-  for (const CursorStrip& s : strips) {
-    p.fillRect(QRectF(s.left * scale, s.top * scale, (s.right - s.left) * scale,
-                      (s.bottom - s.top) * scale),
-               colour);
+  for (int i = 0; i < backend_.cursor_count; ++i) {
+    const int* r = backend_.cursor + i * 4;
+    p.fillRect(QRectF(r[0] / dpr, r[1] / dpr, (r[2] - r[0]) / dpr, (r[3] - r[1]) / dpr),
+               backend_.cursor_colour);
   }
 }
 
@@ -50,7 +47,7 @@ void CanvasView::mousePressEvent(QMouseEvent* event) {
   const int button = form_button(event->button());
   if (button == 0 || owner_core() == nullptr) return;
   const QPointF at = event->position() * devicePixelRatioF();
-  owner_core()->press(button, form_shift(event->modifiers()), at.x(), at.y());
+  owner_core()->press(button, key_modifiers(event->modifiers()), at.x(), at.y());
 }
 
 void CanvasView::resizeEvent(QResizeEvent*) {
@@ -137,9 +134,10 @@ int form_button(Qt::MouseButton button) {
   }
 }
 
-int form_shift(Qt::KeyboardModifiers modifiers) {
-  return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
-         (modifiers & Qt::AltModifier ? 4 : 0);
+int key_modifiers(Qt::KeyboardModifiers modifiers) {
+  return (modifiers & Qt::ShiftModifier ? kModShift : 0) |
+         (modifiers & Qt::ControlModifier ? kModCtrl : 0) |
+         (modifiers & Qt::AltModifier ? kModAlt : 0) | (modifiers & Qt::MetaModifier ? kModMeta : 0);
 }
 
 GameWindow::GameWindow(QtBackend& backend) {
@@ -153,6 +151,7 @@ GameWindow::GameWindow(QtBackend& backend) {
     close_request = std::make_unique<CloseRequest>(*this, x11->connection());
     QCoreApplication::instance()->installNativeEventFilter(close_request.get());
   }
+  qApp->installEventFilter(this);
 }
 
 // The filter removes itself from the application when it is destroyed.
@@ -192,8 +191,6 @@ void GameWindow::request_close() {
 }
 
 void GameWindow::end_program() {
-  if (ended) return;
-  ended = 1;
   hide();
   QCoreApplication::exit(0);
 }
@@ -203,7 +200,7 @@ void GameWindow::closeEvent(QCloseEvent* event) {
   request_close();
 }
 
-int cursor_key(int key) {
+int core_key(int key) {
   switch (key) {
     case Qt::Key_Left:
       return kKeyLeft;
@@ -213,49 +210,123 @@ int cursor_key(int key) {
       return kKeyUp;
     case Qt::Key_Down:
       return kKeyDown;
-    case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      return kKeyPress;
+      return kKeyEnter;
+    case Qt::Key_Space:
+      return kKeySpace;
     case Qt::Key_Escape:
+      return kKeyEscape;
     case Qt::Key_Backspace:
-      return kKeyCancel;
+      return kKeyBackspace;
+    case Qt::Key_Alt:
+      return kKeyAlt;
+    case Qt::Key_F10:
+      return kKeyF10;
+    case Qt::Key_Tab:
+      return kKeyTab;
     default:
-      return 0;
+      return kKeyNone;
   }
 }
 
-void GameWindow::keyPressEvent(QKeyEvent* event) {
-  // A key a message box leaves alone comes up to its parent, this window:
-  // while a box is open it is no key for the game.
-  if (QApplication::activeModalWidget() != nullptr) {
-    QMainWindow::keyPressEvent(event);
-    return;
+bool GameWindow::eventFilter(QObject* target, QEvent* event) {
+  const QEvent::Type type = event->type();
+  const int key_event = type == QEvent::KeyPress || type == QEvent::KeyRelease;
+  // The X server's time of the latest key or button, wherever it went; the
+  // events Qt makes up itself (hover, enter) carry none.
+  if (key_event || type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease) {
+    const auto stamp = static_cast<QInputEvent*>(event)->timestamp();
+    if (stamp != 0) input_ms = static_cast<unsigned>(stamp);
   }
-  alt_alone = event->key() == Qt::Key_Alt;
-  if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::NoModifier) {
-    open_menu_bar();
-    return;
+  if (!key_event || core == nullptr) return false;
+  // A key comes first to the focus widget, then to its parents: the core
+  // hears it once, and only while this window has the keyboard. A popup
+  // menu or a box keeps its keys. A menu closed from the keyboard may keep
+  // the focus though hidden, and swallow Escape: the keys are this
+  // window's again.
+  QWidget* first = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : this;
+  if (target != first || QApplication::activePopupWidget() != nullptr ||
+      QApplication::activeModalWidget() != nullptr) {
+    return false;
   }
-  const int key = event->modifiers() & ~Qt::KeypadModifier ? 0 : cursor_key(event->key());
-  if (key == 0 || core == nullptr) {
-    QMainWindow::keyPressEvent(event);
-    return;
+  if (first->window() != this) {
+    if (first->isVisible()) return false;
+    setFocus(Qt::OtherFocusReason);
   }
-  core->key(key);
+  auto* key = static_cast<QKeyEvent*>(event);
+  if (menuBar()->activeAction() != nullptr) {
+    if (type == QEvent::KeyPress) menu_bar_key(key->key());
+    return true;
+  }
+  const int k = core_key(key->key());
+  if (k == kKeyNone) return false;
+  if (type == QEvent::KeyRelease) return !key->isAutoRepeat() && core->key_up(k);
+  return core->key(k, key_modifiers(key->modifiers() & ~Qt::KeypadModifier), key->isAutoRepeat(),
+                   static_cast<unsigned>(key->timestamp()));
 }
 
-void GameWindow::keyReleaseEvent(QKeyEvent* event) {
-  // Alt pressed and let go alone opens the menu bar, as on Windows.
-  if (event->key() == Qt::Key_Alt && alt_alone) open_menu_bar();
-  alt_alone = 0;
-  QMainWindow::keyReleaseEvent(event);
+void GameWindow::menu_bar_key(int key) {
+  QAction* lit = menuBar()->activeAction();
+  const QList<QAction*> bar = menuBar()->actions();
+  const qsizetype at = bar.indexOf(lit);
+  switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+    case Qt::Key_Down:
+      if (lit->menu() != nullptr) {
+        menuBar()->setActiveAction(lit);  // opens its menu
+      } else if (key != Qt::Key_Down) {
+        menuBar()->setActiveAction(nullptr);
+        lit->trigger();
+      }
+      break;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+      menuBar()->setActiveAction(bar[(at + (key == Qt::Key_Right ? 1 : bar.size() - 1)) % bar.size()]);
+      break;
+    case Qt::Key_Escape:
+    case Qt::Key_Alt:
+    case Qt::Key_F10:
+      menuBar()->setActiveAction(nullptr);
+      break;
+    default:
+      break;
+  }
 }
 
 void GameWindow::open_menu_bar() {
-  alt_alone = 0;
-  if (ended || actions[TAIKYOKU] == nullptr) return;
+  if (!isVisible() || actions[TAIKYOKU] == nullptr) return;
   menuBar()->setActiveAction(actions[TAIKYOKU]);
+}
+
+void GameWindow::follow_screen() {
+  if (windowHandle() == nullptr) return;
+  QObject::connect(windowHandle(), &QWindow::screenChanged, this, &GameWindow::screen_moved,
+                   Qt::UniqueConnection);
+  watch(windowHandle()->screen());
+}
+
+void GameWindow::watch(QScreen* now) {
+  if (watched != nullptr) QObject::disconnect(watched, nullptr, this, nullptr);
+  watched = now;
+  if (now == nullptr) return;
+  QObject::connect(now, &QScreen::logicalDotsPerInchChanged, this, &GameWindow::screen_changed);
+  QObject::connect(now, &QScreen::availableGeometryChanged, this, &GameWindow::screen_changed);
+}
+
+void GameWindow::screen_moved(QScreen* now) {
+  watch(now);
+  // The player took the window there: it stays where it now is.
+  const double dpr = devicePixelRatioF();
+  wanted.moveTo(static_cast<int>(std::lround(frameGeometry().left() * dpr)),
+                static_cast<int>(std::lround(frameGeometry().top() * dpr)));
+  screen_changed();
+}
+
+void GameWindow::screen_changed() {
+  if (core != nullptr && isVisible()) core->screen_changed();
 }
 
 QMargins GameWindow::frame() const {
@@ -283,17 +354,18 @@ bool GameWindow::event(QEvent* event) {
   const bool handled = QMainWindow::event(event);
   switch (event->type()) {
     case QEvent::Show:
+      follow_screen();
       // The window manager's frame arrives some time after mapping; look
       // again a few times until it is known.
       for (int ms : {50, 200, 500, 1500}) {
         QTimer::singleShot(ms, this, [this]() {
-          if (placed && !ended && frame() != applied_frame) place();
+          if (placed && isVisible() && frame() != applied_frame) place();
         });
       }
       [[fallthrough]];
     case QEvent::Move:
     case QEvent::Resize:
-      if (placed && !ended && isVisible() && frame() != applied_frame) place();
+      if (placed && isVisible() && frame() != applied_frame) place();
       break;
     default:
       break;

@@ -8,6 +8,7 @@
 #include <QMargins>
 #include <QMenu>
 #include <QRect>
+#include <QScreen>
 #include <QWidget>
 #include <memory>
 
@@ -41,7 +42,7 @@ class GameWindow : public QMainWindow {
   QAction* actions[メニュー項目数 + 1] = {};  // by item id
   QMenu* menus[メニュー項目数 + 1] = {};      // the submenu of an item that opens one
   int checked[メニュー項目数 + 1] = {};       // 1 once the game has set the mark
-  int ended = 0;                              // 1 once the program is ending
+  unsigned input_ms = 0;  // the time stamp of the latest input event, on the X server's clock
 
   // The outer rectangle the core asked for, in device pixels, and whether
   // it has placed the window at all.
@@ -58,26 +59,35 @@ class GameWindow : public QMainWindow {
   void set_check(int item);
   void request_close();  // the close box, or the window gone: through the core
   void end_program();    // hides the window and leaves the event loop
+  void open_menu_bar();  // the bar from the keyboard, its first menu open
+  // A key while a caption of the bar is lit and no menu is open: Qt lights
+  // it there (→ from a menu onto 最初から) but leaves the keys to the
+  // window, so they are the bar's here, none of them the game's.
+  void menu_bar_key(int key);
 
   // Puts the outer window at `wanted`, allowing for the frame as far as it
   // is known; again whenever the window manager's frame turns out different.
   void place();
   QMargins frame() const;
 
-  // The menu bar from the keyboard: F10, or Alt on its own.
-  void open_menu_bar();
-  int alt_alone = 0;
+  // Once shown, the core hears of another screen, ratio or work area.
+  void follow_screen();
+  void watch(QScreen* now);         // its ratio and work area
+  void screen_moved(QScreen* now);  // the window is on another screen
+  void screen_changed();
+  QScreen* watched = nullptr;
 
  protected:
-  void keyPressEvent(QKeyEvent* event) override;
-  void keyReleaseEvent(QKeyEvent* event) override;
+  // Every key for this window goes to the core first, whichever of its
+  // widgets has the focus; what the core leaves goes on as usual.
+  bool eventFilter(QObject* target, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool event(QEvent* event) override;
 };
 
-// The core's cursor key of a Qt key, 0 for any other.
-int cursor_key(int key);
+// The key of frontend/keys.h for a Qt key, kKeyNone for any other.
+int core_key(int key);
 
-// Mouse button and shift state as Form1 expects them.
+// Mouse button as Form1 expects it, and the modifier bits of frontend/keys.h.
 int form_button(Qt::MouseButton button);
-int form_shift(Qt::KeyboardModifiers modifiers);
+int key_modifiers(Qt::KeyboardModifiers modifiers);

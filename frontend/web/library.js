@@ -23,8 +23,11 @@ mergeInto(LibraryManager.library, {
   backend_window_resize: function(width, height) {
     Module['page'].windowResize(width, height);
   },
-  backend_show_factor: function(factor) {
-    Module['page'].showFactor(factor);
+  backend_show: function(factor, crisp) {
+    Module['page'].show(factor, crisp);
+  },
+  backend_cursor: function(rects, count, r, g, b) {
+    Module['page'].cursor(Array.from(HEAP32.subarray(rects >> 2, (rects >> 2) + count * 4)), r, g, b);
   },
   backend_bars: function(above, beside) {
     var bars = Module['page'].bars();
@@ -34,8 +37,8 @@ mergeInto(LibraryManager.library, {
   backend_show_panes: function(count, barsBeside, numbers) {
     var panes = [];
     for (var i = 0; i < count; i++) {
-      var n = HEAPF64.subarray((numbers >> 3) + i * 7, (numbers >> 3) + i * 7 + 7);
-      panes.push({ left: n[0], top: n[1], width: n[2], height: n[3], x: n[4], y: n[5], factor: n[6] });
+      var n = HEAPF64.subarray((numbers >> 3) + i * 8, (numbers >> 3) + i * 8 + 8);
+      panes.push({ left: n[0], top: n[1], width: n[2], height: n[3], x: n[4], y: n[5], factor: n[6], crisp: n[7] });
     }
     Module['page'].showPanes(panes, barsBeside);
   },
@@ -88,6 +91,12 @@ mergeInto(LibraryManager.library, {
   },
   backend_sound_start: function(name) {
     return Module['page'].soundStart(UTF8ToString(name));
+  },
+  backend_open_menu_bar: function() {
+    Module['page'].openMenuBar();
+  },
+  backend_input_ms: function() {
+    return performance.now() >>> 0;
   },
   backend_end: function() {
     Module['page'].end();

@@ -3,9 +3,10 @@
 // (frontend/core.h) decides what each means.
 #include <emscripten/emscripten.h>
 
-#include "assets/packed.h"
+#include <cstring>
+
 #include "frontend/core.h"
-#include "frontend/display.h"
+#include "frontend/keys.h"
 #include "game/form1.h"
 
 namespace {
@@ -13,24 +14,34 @@ namespace {
 Frontend* core = nullptr;
 Form1* form = nullptr;
 int last_press[2] = {-1, -1};  // the canvas pixel of the last press, -1 in a gap
+char key_name[32] = {};
+
+// The key of frontend/keys.h for the DOM's key name in key_name.
+int named_key() {
+  static const struct {
+    const char* name;
+    int key;
+  } names[] = {
+      {"ArrowLeft", kKeyLeft}, {"ArrowRight", kKeyRight}, {"ArrowUp", kKeyUp},
+      {"ArrowDown", kKeyDown}, {"Enter", kKeyEnter},      {" ", kKeySpace},
+      {"Escape", kKeyEscape},  {"Backspace", kKeyBackspace}, {"Alt", kKeyAlt},
+      {"F10", kKeyF10},        {"Tab", kKeyTab},
+  };
+  key_name[sizeof(key_name) - 1] = 0;
+  for (const auto& n : names) {
+    if (std::strcmp(n.name, key_name) == 0) return n.key;
+  }
+  return kKeyNone;
+}
+
+int modifiers(int shift, int ctrl, int alt, int meta) {
+  return (shift ? kModShift : 0) | (ctrl ? kModCtrl : 0) | (alt ? kModAlt : 0) |
+         (meta ? kModMeta : 0);
+}
 
 }  // namespace
 
 extern "C" {
-
-// The embedded pictures, deflated: part 0 the stream's address, 1 its
-// length, 2 the buffer it inflates into, 3 that buffer's length. The page
-// inflates them (the browser's DecompressionStream) before komayuki_start.
-EMSCRIPTEN_KEEPALIVE unsigned long komayuki_packed(int part) {
-  const 埋込圧縮 p = 埋込_圧縮();
-  switch (part) {
-    case 0: return reinterpret_cast<unsigned long>(p.packed);
-    case 1: return p.packed_size;
-    case 2: return reinterpret_cast<unsigned long>(p.unpacked);
-    case 3: return p.unpacked_size;
-    default: return 0;
-  }
-}
 
 EMSCRIPTEN_KEEPALIVE void komayuki_start() {
   if (core != nullptr) return;
@@ -40,13 +51,16 @@ EMSCRIPTEN_KEEPALIVE void komayuki_start() {
 }
 
 // A press at device pixels (x, y) from the client area's top-left corner,
-// as the pointer gave them; buttons as Form1 counts them.
-EMSCRIPTEN_KEEPALIVE void komayuki_press(int button, int shift, double x, double y) {
-  if (core == nullptr) return;
-  if (!display_to_canvas(core->layout, x, y, &last_press[0], &last_press[1])) {
+// as the pointer gave them: the DOM's button (0 left, 1 middle, 2 right)
+// and its modifier keys.
+EMSCRIPTEN_KEEPALIVE void komayuki_press(int dom_button, int shift, int ctrl, int alt, double x,
+                                         double y) {
+  static const int buttons[] = {左ボタン, 中ボタン, 右ボタン};
+  if (core == nullptr || dom_button < 0 || dom_button > 2) return;
+  if (!display_to_canvas(core->layout(), x, y, &last_press[0], &last_press[1])) {
     last_press[0] = last_press[1] = -1;
   }
-  core->press(button, shift, x, y);
+  core->press(buttons[dom_button], modifiers(shift, ctrl, alt, 0), x, y);
 }
 
 // The canvas pixel of the last press, part 0 x, 1 y: read by the tests.
@@ -62,38 +76,23 @@ EMSCRIPTEN_KEEPALIVE void komayuki_close() {
   if (core != nullptr) core->close();
 }
 
-// A key of the board cursor (frontend/cursor.h).
-EMSCRIPTEN_KEEPALIVE void komayuki_key(int key) {
-  if (core != nullptr) core->key(key);
+// Where the page writes a KeyboardEvent's key name, NUL-terminated, before
+// it calls komayuki_key or komayuki_key_up.
+EMSCRIPTEN_KEEPALIVE char* komayuki_key_name() {
+  return key_name;
 }
 
-// The cursor as the page shows it over the canvas: part 0 whether it
-// shows, 1 to 4 its outline's left, top, right and bottom canvas pixels,
-// 5 its colour as 0xRRGGBB, 6 its width in canvas pixels.
-EMSCRIPTEN_KEEPALIVE int komayuki_cursor(int part) {
-  CursorBox box;
-  if (core == nullptr || !core->cursor_outline(&box)) return 0;
-  switch (part) {
-    case 0: return 1;
-    case 1: return box.left;
-    case 2: return box.top;
-    case 3: return box.right;
-    case 4: return box.bottom;
-    case 5: return kCursorRgb[0] << 16 | kCursorRgb[1] << 8 | kCursorRgb[2];
-    case 6: return kCursorWidth;
-    default: return 0;
-  }
+// The key named in komayuki_key_name went down, with its modifiers, the
+// event's repeat flag and its time stamp; answers 1 when it was the core's.
+EMSCRIPTEN_KEEPALIVE int komayuki_key(int shift, int ctrl, int alt, int meta, int repeat,
+                                      double time_ms) {
+  if (core == nullptr) return 0;
+  return core->key(named_key(), modifiers(shift, ctrl, alt, meta), repeat,
+                   static_cast<unsigned>(static_cast<unsigned long long>(time_ms)));
 }
 
-// The cursor's outline as the page shows it over the panes: strip 0 to 3,
-// part 0 to 3 its left, top, right and bottom device pixels in the client
-// area (right and bottom not included); all 0 while it does not show.
-EMSCRIPTEN_KEEPALIVE double komayuki_cursor_strip(int strip, int part) {
-  DeviceRect strips[4];
-  if (core == nullptr || strip < 0 || strip > 3 || !core->cursor_device_strips(strips)) return 0;
-  const DeviceRect& s = strips[strip];
-  const double parts[] = {s.left, s.top, s.right, s.bottom};
-  return part >= 0 && part < 4 ? parts[part] : 0;
+EMSCRIPTEN_KEEPALIVE int komayuki_key_up() {
+  return core != nullptr && core->key_up(named_key());
 }
 
 // The device pixel ratio or the viewport changed.
@@ -106,15 +105,9 @@ EMSCRIPTEN_KEEPALIVE void komayuki_client(int width, int height) {
   if (core != nullptr) core->client_size(width, height);
 }
 
-// 1 when the canvas is shown crisp at this factor (the core's rule), for
-// the page's choice of scaling.
-EMSCRIPTEN_KEEPALIVE int komayuki_whole_factor(double factor) {
-  return whole_factor(factor);
-}
-
 // 1 while a handler runs or waits for a frame or a box: read by the tests.
 EMSCRIPTEN_KEEPALIVE int komayuki_busy() {
-  return core != nullptr && core->queue.busy;
+  return core != nullptr && core->busy();
 }
 
 }  // extern "C"

@@ -38,7 +38,25 @@ HFONT window_font(const std::wstring& face, int pixels, int bold) {
                      VARIABLE_PITCH | FF_ROMAN, face.c_str());
 }
 
+int CALLBACK font_found(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
+  *reinterpret_cast<int*>(found) = 1;
+  return 0;  // one is enough
+}
+
 }  // namespace
+
+int font_installed(const std::wstring& face) {
+  LOGFONTW want = {};
+  want.lfCharSet = DEFAULT_CHARSET;
+  if (face.empty() || face.size() >= LF_FACESIZE) return 0;
+  face.copy(want.lfFaceName, face.size());
+  int found = 0;
+  HDC dc = GetDC(nullptr);
+  if (dc == nullptr) return 0;
+  EnumFontFamiliesExW(dc, &want, font_found, reinterpret_cast<LPARAM>(&found), 0);
+  ReleaseDC(nullptr, dc);
+  return found;
+}
 
 Picture picture_from_rgb(int width, int height, const unsigned char* rgb) {
   Picture picture;

@@ -51,6 +51,9 @@ void canvas_picture(Canvas& canvas, const Picture& picture, int x, int y);
 // The one-pixel edges of a rectangle, both corners' pixels included.
 void canvas_box(Canvas& canvas, int left, int top, int right, int bottom, Rgb colour);
 
+// 1 when the system has a font of this face.
+int font_installed(const std::wstring& face);
+
 // Glyphs only, the text's top-left at (x, y), `pixels` high, in the face.
 void canvas_text(Canvas& canvas, int x, int y, const std::string& text, int pixels, int bold,
                  Rgb colour);

@@ -89,8 +89,17 @@ void backend_window_resize(int width, int height) {
   place(0, 0, width, height, SWP_NOMOVE);
 }
 
-void backend_show_factor(double factor) {
+void backend_show(double factor, int crisp) {
   b().factor = factor;
+  b().crisp = crisp;
+  if (b().hwnd != nullptr) InvalidateRect(b().hwnd, nullptr, FALSE);
+}
+
+void backend_cursor(const int* rects, int count, int r, int g, int bl) {
+  b().cursor_count = count < 0 ? 0 : count > kCursorStrips ? kCursorStrips : count;
+  for (int i = 0; i < b().cursor_count * 4; ++i)
+    b().cursor[i] = rects[i];
+  b().cursor_colour = RGB(r, g, bl);
   if (b().hwnd != nullptr) InvalidateRect(b().hwnd, nullptr, FALSE);
 }
 
@@ -103,9 +112,16 @@ void backend_bars(int* above, int* beside) {
 void backend_show_panes(int, int, const double*) {}
 
 void backend_font_faces(const char* const* faces, int count) {
-  // The first face by name; the font mapper stands in for it where it is
-  // missing, by the character set.
-  if (count > 0) b().canvas.face = utf8_to_wide(faces[0]);
+  // The first face the system has; with none of them, the first by name,
+  // and the font mapper stands in for it by the character set.
+  if (count <= 0) return;
+  b().canvas.face = utf8_to_wide(faces[0]);
+  for (int i = 0; i < count; ++i) {
+    const std::wstring face = utf8_to_wide(faces[i]);
+    if (!font_installed(face)) continue;
+    b().canvas.face = face;
+    return;
+  }
 }
 
 void backend_canvas_size(int width, int height, int r, int g, int bl) {
@@ -168,6 +184,7 @@ void backend_present() {
   if (b().hwnd == nullptr) return;
   InvalidateRect(b().hwnd, nullptr, FALSE);
   UpdateWindow(b().hwnd);
+  take_close_request(b());
 }
 
 void backend_invalidate() {
@@ -199,6 +216,15 @@ void backend_message_box(const char* prompt, const char* title) {
 
 int backend_sound_start(const char* name) {
   return sound_play(b().program_dir, name);
+}
+
+void backend_open_menu_bar() {
+  // As Alt on its own does: the menu bar in keyboard mode, its first menu lit.
+  if (b().hwnd != nullptr) PostMessageW(b().hwnd, WM_SYSCOMMAND, SC_KEYMENU, 0);
+}
+
+unsigned backend_input_ms() {
+  return GetTickCount();
 }
 
 void backend_end() {

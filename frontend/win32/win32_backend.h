@@ -24,7 +24,14 @@ struct Win32Backend {
   Canvas canvas;
   Picture pictures[kBackgroundPicture + 1];
   Frontend* core = nullptr;  // the events go to it once it is there
-  double factor = 1;         // device pixels per canvas pixel, as the core shows it
+  // What the core told last: the factor (device pixels per canvas pixel),
+  // crisp or smooth, and the cursor's rectangles in device pixels.
+  double factor = 1;
+  int crisp = 1;
+  int cursor[kCursorStrips * 4] = {};
+  int cursor_count = 0;
+  COLORREF cursor_colour = 0;
+  int x_window_seen = 0;     // 1 once Wine's X window behind ours was seen
   std::wstring program_dir;
   LARGE_INTEGER ticks_per_second{};
   HRESULT(WINAPI* dwm_flush)() = nullptr;

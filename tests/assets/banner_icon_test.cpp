@@ -106,4 +106,50 @@ TEST(Icon, ThePngIsThirtyTwoSquare) {
   EXPECT_EQ(be32(20), 32);
 }
 
+// The set-up's pictures at the sizes its wizard shows unscaled, each
+// holding the banner as the game has it, on the green field.
+TEST(SetupPictures, AreTheWizardAndHeaderSizesWithTheBanner) {
+  const Rgb画像 banner = 絵(pic::RABERU);
+  struct Case {
+    const char* file;
+    int width, height, banner_x, banner_y;
+  } cases[] = {{"setup/wizard.bmp", 164, 314, 24, 24}, {"setup/header.bmp", 150, 57, 17, 13}};
+  for (const Case& c : cases) {
+    std::vector<unsigned char> bytes = 資産ファイル(c.file);
+    Rgb画像 img;
+    ASSERT_TRUE(bmp_読込(bytes.data(), bytes.size(), &img)) << c.file;
+    EXPECT_EQ(img.幅, c.width) << c.file;
+    EXPECT_EQ(img.高さ, c.height) << c.file;
+    EXPECT_TRUE(草の色(img.at(0, 0)) && 草の色(img.at(c.width - 1, c.height - 1))) << c.file;
+    int differ = 0;
+    for (int y = 0; y < banner.高さ; y++) {
+      for (int x = 0; x < banner.幅; x++)
+        differ += !(img.at(c.banner_x + x, c.banner_y + y) == banner.at(x, y));
+    }
+    EXPECT_EQ(differ, 0) << c.file;
+  }
+}
+
+TEST(SetupPictures, TheIconIsTheWindowIconWithAGreenArrow) {
+  埋込データ d = 埋込_アイコンICO();
+  int w = 0, h = 0, sw = 0, sh = 0;
+  std::vector<Rgb画素> window = アイコン画素(std::vector<unsigned char>(d.data, d.data + d.size), &w, &h);
+  std::vector<Rgb画素> setup = アイコン画素(資産ファイル("setup/setup.ico"), &sw, &sh);
+  ASSERT_EQ(sw, 32);
+  ASSERT_EQ(sh, 32);
+  ASSERT_EQ(setup.size(), window.size());
+  const Rgb画素 lime{0, 255, 0}, black{0, 0, 0};
+  int green = 0;
+  for (int y = 0; y < 32; y++) {
+    for (int x = 0; x < 32; x++) {
+      const Rgb画素 c = setup[y * 32 + x];
+      green += c == lime;
+      // The arrow and its edge keep to the lower right quarter.
+      if (x < 16 || y < 13) EXPECT_EQ(c, window[y * 32 + x]) << x << "," << y;
+      else EXPECT_TRUE(c == window[y * 32 + x] || c == lime || c == black) << x << "," << y;
+    }
+  }
+  EXPECT_GT(green, 60);
+}
+
 }  // namespace

@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "frontend/backend.h"
+#include "frontend/display.h"
 #include "game/form1.h"
 #include "puzzle/board.h"
 #include "shell/menu.h"
 #include "tests/frontend/recording_backend.h"
+#include "tests/support/cells.h"
 
 namespace {
 
@@ -44,7 +46,7 @@ TEST(Core, StartsWithAGreyCanvasItsPicturesTheBackgroundAndTheMenu) {
   EXPECT_EQ(recorded.faces, (std::vector<std::string>{"ＭＳ Ｐ明朝", "IPAPMincho", "IPA P明朝",
                                                       "IPAMincho"}));
   const std::vector<std::string> first(recorded.calls.begin(), recorded.calls.begin() + 3);
-  EXPECT_EQ(first, (std::vector<std::string>{"factor 1.000000", "canvas 567 533 192,192,192",
+  EXPECT_EQ(first, (std::vector<std::string>{"factor 1.000000 crisp", "canvas 567 533 192,192,192",
                                              "paint 22 0 0"}));
   EXPECT_EQ(recorded.pictures, pic::COUNT + 1);
   EXPECT_EQ(recorded.picture_widths[pic::WIN], 67);
@@ -78,8 +80,8 @@ TEST(Core, PlacesTheWindowInTheScreensOwnTwips) {
     Program p(c.screen);
     p.form.Form_Load();
     const std::string at = "ratio " + std::to_string(c.screen.ratio);
-    EXPECT_NEAR(p.core.factor, c.factor, 1e-9) << at;
     EXPECT_NEAR(recorded.factor, c.factor, 1e-9) << at;
+    EXPECT_EQ(recorded.crisp, whole_factor(c.factor)) << at;
     EXPECT_EQ(recorded.width, c.width) << at;
     EXPECT_EQ(recorded.height, c.height) << at;
     EXPECT_EQ(recorded.left, c.left) << at;
@@ -133,10 +135,6 @@ struct Selecting : Program {
   }
 };
 
-int first_device(double twips, double f) {
-  return static_cast<int>(std::ceil(std::ceil(twips / 15) * f - 1e-9));
-}
-
 // At every factor: the centre of every cell and the device pixels just
 // inside its four edges.
 TEST(Core, EveryPressLandsInItsCellAtEveryFactor) {
@@ -144,12 +142,12 @@ TEST(Core, EveryPressLandsInItsCellAtEveryFactor) {
                    {1.75, 1920, 1080}, {2, 1920, 1080}, {2.5, 3840, 2160}, {3, 3840, 2160}}) {
     Selecting p(s);
     ASSERT_EQ(p.form.ゲーム中, 1);
-    const double f = p.core.factor;
+    const double f = recorded.factor;
     ASSERT_DOUBLE_EQ(f, s.ratio);
     for (int c = 1; c <= 9; ++c) {
       for (int r = 1; r <= 9; ++r) {
-        const int x0 = first_device(-100 + 560 * c, f), x1 = first_device(460 + 560 * c, f) - 1;
-        const int y0 = first_device(-250 + 680 * r, f), y1 = first_device(430 + 680 * r, f) - 1;
+        const auto [x0, x1] = cell_device_span(c, 0, f);
+        const auto [y0, y1] = cell_device_span(r, 1, f);
         const int xm = (x0 + x1) / 2, ym = (y0 + y1) / 2;
         for (auto [x, y] : {std::pair{xm, ym}, {x0, ym}, {x1, ym}, {xm, y0}, {xm, y1}}) {
           p.core.press(左ボタン, 0, x, y);
@@ -191,7 +189,7 @@ TEST(Core, APressWithNoButtonIsIgnoredAndOneDuringABoxWaitsItsTurn) {
 
 TEST(Core, RefreshesComeOneFrameApartAndABoxResetsThePace) {
   Program p;
-  const long long frame = p.core.pacing.frame_ns;
+  const long long frame = Pacing().frame_ns;
   p.core.refresh();  // the first waits for nothing
   EXPECT_EQ(recorded.slept_ns, 0);
   recorded.now_ns += 5'000'000;  // drawing took 5 ms
@@ -267,8 +265,6 @@ TEST(Core, ChecksOnlyItemsOfTheMenu) {
   EXPECT_EQ(recorded.calls, (std::vector<std::string>{"check 3", "check 12"}));
 }
 
-}  // namespace
-
 
 // The page's phone: the window fills the work area, the canvas shown as
 // the two panes the display rule lays out; presses land through them, a
@@ -282,47 +278,51 @@ TEST(Core, APageThatMaySplitShowsPanesAndPressesThroughThem) {
   Form1 form(core);
   core.start(form);
   const DisplayLayout want = display_layout(3, 8500, 8000, 1170, 2532, {264, 540});
-  ASSERT_EQ(core.layout.panes, 2);
+  ASSERT_EQ(core.layout().panes, 2);
   EXPECT_EQ(recorded.width, 1170);
   EXPECT_EQ(recorded.height, 2532);
   ASSERT_EQ(recorded_calls("panes").size(), 1u);
   EXPECT_EQ(recorded_calls("panes")[0].rfind("panes 2 0 26.000000 0.000000 370.000000 441.000000 ", 0), 0u)
       << recorded_calls("panes")[0];
-  EXPECT_DOUBLE_EQ(core.layout.pane[0].factor, want.pane[0].factor);
+  EXPECT_DOUBLE_EQ(core.layout().pane[0].factor, want.pane[0].factor);
   core.menu(ROUND1);
   form.盤.盤面[5][5] = HU;
   DeviceRect cell;
-  ASSERT_TRUE(display_to_device(core.layout, {180, 210, 217, 255}, &cell));  // cell (5, 5)
+  ASSERT_TRUE(display_to_device(core.layout(), {180, 210, 217, 255}, &cell));  // cell (5, 5)
   core.press(左ボタン, 0, cell.left + 6, cell.top + 6);
   ASSERT_EQ(form.選択状態, 1);
   EXPECT_EQ(form.移動情報.移動元X, 5);
   EXPECT_EQ(form.移動情報.移動元Y, 5);
   // Between the board and the side pane: no press, the selection stays.
-  const DisplayPane& side = core.layout.pane[1];
+  const DisplayPane& side = core.layout().pane[1];
   core.press(右ボタン, 0, side.x + 3, side.y - 3);
   EXPECT_EQ(form.選択状態, 1);
   // Turned: the panes side by side, the bars beside them.
   recorded.work_width = 2532;
   recorded.work_height = 1170;
   core.screen_changed();
-  EXPECT_EQ(core.layout.bars_beside, 1);
+  EXPECT_EQ(core.layout().bars_beside, 1);
   EXPECT_EQ(recorded_calls("panes").size(), 2u);
   EXPECT_EQ(recorded.width, 2532);
   EXPECT_EQ(form.選択状態, 1);
-  ASSERT_TRUE(display_to_device(core.layout, {180, 210, 217, 255}, &cell));
+  ASSERT_TRUE(display_to_device(core.layout(), {180, 210, 217, 255}, &cell));
   core.press(右ボタン, 0, cell.left + 6, cell.top + 6);
   EXPECT_EQ(form.選択状態, 0);
-  // The cursor's outline stands in the pane of its cell.
-  core.key(kKeyUp);
-  DeviceRect strips[4];
-  ASSERT_TRUE(core.cursor_device_strips(strips));
-  const int c = core.cursor.column, r = core.cursor.row;
-  ASSERT_TRUE(display_to_device(
-      core.layout,
-      {double(std::lround((-100 + 560 * c) / 15.0)), double(std::lround((-250 + 680 * r) / 15.0)),
-       double(std::lround((460 + 560 * c) / 15.0)), double(std::lround((430 + 680 * r) / 15.0))},
-      &cell));
-  EXPECT_NEAR(strips[0].left, cell.left, 1e-9);
-  EXPECT_NEAR(strips[0].top, cell.top, 1e-9);
-  EXPECT_NEAR(strips[3].right, cell.right + core.layout.pane[0].factor, 1e-9);
+  // The cursor's outline stands in the pane of its cell: round one of the
+  // board's cells at the board pane's place and factor.
+  core.key(kKeyUp, 0, 0, 0);
+  ASSERT_EQ(recorded.cursor.size(), 16u);
+  int found = 0;
+  for (int c = 1; c <= 9; ++c) {
+    for (int r = 1; r <= 9; ++r) {
+      const double l = std::lround((-100 + 560 * c) / 15.0), t = std::lround((-250 + 680 * r) / 15.0);
+      const double rr = std::lround((460 + 560 * c) / 15.0) + 1, b = std::lround((430 + 680 * r) / 15.0) + 1;
+      ASSERT_TRUE(display_to_device(core.layout(), {l, t, rr, b}, &cell));
+      found += recorded.cursor[0] == cell.left && recorded.cursor[1] == cell.top &&
+               recorded.cursor[14] == cell.right && recorded.cursor[7] == cell.bottom;
+    }
+  }
+  EXPECT_EQ(found, 1);
 }
+
+}  // namespace

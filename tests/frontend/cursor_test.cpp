@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "frontend/core.h"
+#include "game/figure.h"
 #include "game/form1.h"
 #include "puzzle/board.h"
 #include "shell/menu.h"
@@ -31,7 +32,7 @@ TEST(Cursor, StepsStopAtTheEdgesAndGoRightOntoTheFigure) {
        1},
       {"left from the figure back to column 9",
        {kKeyRight, kKeyRight, kKeyRight, kKeyRight, kKeyRight, kKeyLeft}, 9, 5, 0},
-      {"a press or a cancel is no step", {kKeyPress, kKeyCancel, 0, 99}, 5, 5, 0},
+      {"no other key is a step", {kKeyEnter, kKeyEscape, kKeyF10, 0, 99}, 5, 5, 0},
   };
   for (const Case& c : cases) {
     Cursor cursor;
@@ -54,57 +55,33 @@ TEST(Cursor, GoesRoundItsCellOrTheFigureAndPressesTheirMiddle) {
   // The cell's own outline, corners shared with its neighbours.
   EXPECT_EQ(corners(cursor_box(cursor, 67, 110)), (std::vector<int>{31, 29, 68, 74}));
   float x = 0, y = 0;
-  cursor_point(cursor, 67, 110, &x, &y);
+  cursor_point(cursor, &x, &y);
   EXPECT_FLOAT_EQ(x, 740);
   EXPECT_FLOAT_EQ(y, 770);
   cursor.on_figure = 1;
   // The figure's 67 x 110 picture at (6620, 1790) twips.
   EXPECT_EQ(corners(cursor_box(cursor, 67, 110)), (std::vector<int>{441, 119, 507, 228}));
-  cursor_point(cursor, 67, 110, &x, &y);
-  // Inside the figure's hot spot, whose bounds are strict.
-  EXPECT_GT(x, 6850);
-  EXPECT_LT(x, 7350);
-  EXPECT_GT(y, 2145);
-  EXPECT_LT(y, 3000);
+  cursor_point(cursor, &x, &y);
+  EXPECT_EQ(人物の上(x, y), 1);
 }
 
-struct Keys {
-  Frontend core;
-  Form1 form{core};
-};
-
-TEST(Cursor, StartsOnTheKingThenTheSelectionAndPressesAsTheMouseWould) {
-  recorded = RecordedBackend();
-  Keys k;
-  k.core.start(k.form);
-  k.core.key(kKeyUp);  // before a round: the board's centre, and no step yet
-  EXPECT_EQ(k.core.cursor.shown, 1);
-  EXPECT_EQ(k.core.cursor.column, 5);
-  EXPECT_EQ(k.core.cursor.row, 5);
-  k.core.menu(ROUND1);
-  k.core.press(右ボタン, 0, 10, 10);  // the mouse hides it
-  EXPECT_EQ(k.core.cursor.shown, 0);
-  k.core.key(kKeyDown);  // shown again, on the king
-  ASSERT_EQ(k.form.盤.盤面[k.core.cursor.column][k.core.cursor.row], OU);
-  const int king_column = k.core.cursor.column, king_row = k.core.cursor.row;
-  k.core.key(kKeyPress);
-  EXPECT_EQ(k.form.選択状態, 1);
-  EXPECT_EQ(k.form.移動情報.移動元X, king_column);
-  EXPECT_EQ(k.form.移動情報.移動元Y, king_row);
-  // Hidden and shown again: it comes back to the selected piece.
-  k.core.press(中ボタン, 0, 0, 0);  // off the board: nothing but the cursor going
-  k.core.key(kKeyLeft);
-  EXPECT_EQ(k.core.cursor.column, king_column);
-  EXPECT_EQ(k.core.cursor.row, king_row);
-  k.core.key(kKeyCancel);
-  EXPECT_EQ(k.form.選択状態, 0);
-  // On the figure a press is the figure's own.
-  recorded.calls.clear();
-  for (int i = 0; i < 10; ++i)
-    k.core.key(kKeyRight);
-  k.core.key(kKeyPress);
-  EXPECT_EQ(recorded_calls("msgbox"),
-            (std::vector<std::string>{"msgbox やめてください！ /     オオォ"}));
+// The strips as device pixels: each edge rounded once, so that at 150 %
+// the two-pixel outline is three device pixels wide on every side and the
+// strips meet without a gap.
+TEST(Cursor, StripsAreRoundedOnceToDevicePixels) {
+  struct Case {
+    double factor;
+    std::vector<int> rects;
+  } cases[] = {
+      {1, {31, 29, 69, 31, 31, 73, 69, 75, 31, 29, 33, 75, 67, 29, 69, 75}},
+      {1.5, {47, 44, 104, 47, 47, 110, 104, 113, 47, 44, 50, 113, 101, 44, 104, 113}},
+      {2, {62, 58, 138, 62, 62, 146, 138, 150, 62, 58, 66, 150, 134, 58, 138, 150}},
+  };
+  for (const Case& c : cases) {
+    int rects[kCursorStrips * 4];
+    cursor_strips(CursorBox{31, 29, 68, 74}, display_window(c.factor), rects);
+    EXPECT_EQ(std::vector<int>(rects, rects + kCursorStrips * 4), c.rects) << c.factor;
+  }
 }
 
 }  // namespace

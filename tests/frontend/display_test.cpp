@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -210,9 +211,18 @@ TEST(DisplayLayout, APressLandsThroughThePaneItFallsIn) {
       for (int y : {5, 100, 230, 400}) {
         DeviceRect d;
         if (!display_to_device(l, {double(x), double(y), x + 1.0, y + 1.0}, &d)) continue;
-        for (auto [dx, dy] : {std::pair{d.left, d.top}, {d.right - 1e-3, d.bottom - 1e-3}}) {
+        // Rounded to whole device pixels: its middle always maps back, its
+        // corners too where the pane's blocks are whole.
+        double f = l.factor;
+        for (int i = 0; i < l.panes; ++i) {
+          const DisplayPane& p = l.pane[i];
+          if (x >= p.left && y >= p.top && x < p.left + p.width && y < p.top + p.height) f = p.factor;
+        }
+        std::vector<std::pair<double, double>> points{{(d.left + d.right) / 2, (d.top + d.bottom) / 2}};
+        if (whole_factor(f)) points.insert(points.end(), {{d.left, d.top}, {d.right - 1e-3, d.bottom - 1e-3}});
+        for (auto [dx, dy] : points) {
           ASSERT_TRUE(display_to_canvas(l, dx, dy, &px, &py)) << v.name;
-          EXPECT_EQ(std::pair(px, py), std::pair(x, y)) << v.name;
+          EXPECT_EQ(std::pair(px, py), std::pair(x, y)) << v.name << " device " << dx << "," << dy;
         }
       }
     }

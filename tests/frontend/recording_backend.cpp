@@ -47,9 +47,14 @@ void backend_window_resize(int width, int height) {
   recorded.width = width;
   recorded.height = height;
 }
-void backend_show_factor(double factor) {
+void backend_show(double factor, int crisp) {
   recorded.factor = factor;
-  note("factor " + std::to_string(factor));
+  recorded.crisp = crisp;
+  note("factor " + std::to_string(factor) + (crisp ? " crisp" : " smooth"));
+}
+void backend_cursor(const int* rects, int count, int r, int g, int b) {
+  recorded.cursor.assign(rects, rects + count * 4);
+  note("cursor " + std::to_string(count) + " " + rgb(r, g, b));
 }
 void backend_bars(int* above, int* beside) {
   *above = recorded.bars_above;
@@ -58,7 +63,7 @@ void backend_bars(int* above, int* beside) {
 void backend_show_panes(int count, int bars_beside, const double* panes) {
   std::string line = "panes";
   for (int n : {count, bars_beside}) line.append(" ").append(std::to_string(n));
-  for (int i = 0; i < count * 7; ++i) line.append(" ").append(std::to_string(panes[i]));
+  for (int i = 0; i < count * kPaneNumbers; ++i) line.append(" ").append(std::to_string(panes[i]));
   note(line);
 }
 void backend_font_faces(const char* const* faces, int count) {
@@ -113,6 +118,8 @@ int backend_sound_start(const char* name) {
   recorded.sounds.push_back(name);
   return found->second;
 }
+void backend_open_menu_bar() { note("menu bar"); }
+unsigned backend_input_ms() { return recorded.input_ms; }
 void backend_end() {
   ++recorded.ends;
   note("end");

@@ -19,6 +19,8 @@ struct RecordedBackend {
   // What the core made of it.
   int left = 0, top = 0, width = 0, height = 0;  // the window, device pixels
   double factor = 0;
+  int crisp = 0;
+  std::vector<int> cursor;  // device rectangles, four ints each; empty: none
   int canvas_width = 0, canvas_height = 0;
   int pictures = 0;        // pictures defined
   int picture_widths[64] = {};
@@ -33,6 +35,7 @@ struct RecordedBackend {
   // The clock: sleeping moves it on.
   long long now_ns = 0;
   long long slept_ns = 0;
+  unsigned input_ms = 0;  // the key events' clock, as the test sets it
 
   std::function<void()> on_box;  // runs inside a message box
 };

@@ -5,7 +5,7 @@
 
 #include <QFontInfo>
 
-#include "shell/twips.h"
+#include "frontend/twips.h"
 #include "tests/qt/game_fixture.h"
 #include "view/palette.h"
 #include "view/primitives.h"

@@ -20,7 +20,7 @@
 
 #include "frontend/qt/qt_backend.h"
 #include "game/form1.h"
-#include "shell/twips.h"
+#include "frontend/twips.h"
 
 namespace {
 
@@ -65,11 +65,10 @@ class TextAreas : public Platform {
 
 int dump(int argc, char** argv) {
   QtProgram program(".");
-  program.core.pacing.frame_ns = 0;
+  program.core.set_frame_ns(0);
   TextAreas recorder(program);
   Form1 form(recorder);
-  program.core.queue.form = &form;
-  form.Form_Load();
+  program.core.start(form);
   program.backend.window->show();
   QApplication::processEvents();
   for (int i = 4; i < argc; ++i)

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QMouseEvent>
+#include <QScreen>
+#include <QWindow>
 #include <cmath>
 
 #include "frontend/display.h"
 #include "puzzle/board.h"
 #include "tests/qt/game_fixture.h"
+#include "tests/support/cells.h"
 
 namespace {
 
@@ -31,7 +34,7 @@ TEST(Display, TheWholeSceneFillsTheWindow) {
   Game g;
   ASSERT_TRUE(g.opened());
   QApplication::processEvents();
-  const double f = g.platform.factor;
+  const double f = g.backend.factor;
   EXPECT_DOUBLE_EQ(f, expected_factor());
   const QImage screen = shown(g);
   const QImage& canvas = g.backend.canvas.image;
@@ -88,15 +91,6 @@ void press(Game& g, Qt::MouseButton button, int x, int y) {
   QCoreApplication::sendEvent(g.window.view, &event);
 }
 
-// The device pixels of a cell's column (or row) at factor f: canvas pixel
-// p holds twips 15p, which the game floors into cells.
-std::pair<int, int> device_span(double origin, double size, int cell, double f) {
-  const int first = static_cast<int>(std::ceil((origin + size * cell) / 15));
-  const int last = static_cast<int>(std::ceil((origin + size * (cell + 1)) / 15)) - 1;
-  return {static_cast<int>(std::ceil(first * f - 1e-9)),
-          static_cast<int>(std::ceil((last + 1) * f - 1e-9)) - 1};
-}
-
 // Round 1 with a piece on every cell, so that a press anywhere on the
 // board selects its cell: at its centre and on the device pixels just
 // inside its four edges, and a right press cancels.
@@ -110,11 +104,11 @@ TEST(Display, EveryPressLandsInItsCell) {
     for (int r = 1; r <= 9; ++r)
       g.form.盤.盤面[c][r] = HU;
   }
-  const double f = g.platform.factor;
+  const double f = g.backend.factor;
   for (int c = 1; c <= 9; ++c) {
     for (int r = 1; r <= 9; ++r) {
-      const auto [x0, x1] = device_span(-100, 560, c, f);
-      const auto [y0, y1] = device_span(-250, 680, r, f);
+      const auto [x0, x1] = cell_device_span(c, 0, f);
+      const auto [y0, y1] = cell_device_span(r, 1, f);
       const int xm = (x0 + x1) / 2, ym = (y0 + y1) / 2;
       for (auto [x, y] : {std::pair{xm, ym}, {x0, ym}, {x1, ym}, {xm, y0}, {xm, y1}}) {
         press(g, Qt::LeftButton, x, y);
@@ -127,6 +121,37 @@ TEST(Display, EveryPressLandsInItsCell) {
     }
   }
   EXPECT_TRUE(closer.seen.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// On two screens of different ratios: the window moved to the other one is
+// shown at that screen's factor, its size the game's twips there.
+TEST(Screens, TheFactorFollowsTheWindowToAnotherScreen) {
+  const QList<QScreen*> screens = QGuiApplication::screens();
+  if (screens.size() < 2) GTEST_SKIP() << "needs two screens";
+  Game g;
+  ASSERT_TRUE(g.opened());
+  QScreen* from = g.window.screen();
+  QScreen* to = nullptr;
+  for (QScreen* s : screens)
+    if (s->devicePixelRatio() != from->devicePixelRatio()) to = s;
+  ASSERT_NE(to, nullptr) << "the screens have the same ratio";
+  EXPECT_DOUBLE_EQ(g.backend.factor, from->devicePixelRatio());
+  g.window.move(to->geometry().topLeft() + QPoint(40, 40));  // as a player drags it there
+  ASSERT_TRUE(QTest::qWaitFor([&]() { return g.backend.factor == to->devicePixelRatio(); }, 5000))
+      << "factor " << g.backend.factor << " on a screen of " << to->devicePixelRatio();
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&]() {
+        return std::abs(g.window.frameGeometry().width() * g.window.devicePixelRatioF() -
+                        8500 / 15.0 * g.backend.factor) <= 2;
+      },
+      5000))
+      << "outer width " << g.window.frameGeometry().width() << " logical at "
+      << g.window.devicePixelRatioF();
+  EXPECT_EQ(g.backend.crisp, whole_factor(g.backend.factor));
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 
 #include "frontend/qt/qt_backend.h"
 #include "game/form1.h"
-#include "shell/twips.h"
+#include "frontend/twips.h"
 
 struct Game {
   QtProgram program{"."};
@@ -23,9 +23,10 @@ struct Game {
   Form1 form{platform};
   GameWindow& window = *backend.window;
 
-  Game() {
-    platform.queue.form = &form;
-    platform.pacing.frame_ns = 1'000'000;  // keeps animations short; pacing has its own test
+  // attached 0: the window and its core without the game behind them.
+  explicit Game(int attached = 1) {
+    if (attached) platform.attach(form);
+    platform.set_frame_ns(1'000'000);  // keeps animations short; pacing has its own test
   }
   // Start-up as the program runs it, then the window on the screen.
   bool opened() {

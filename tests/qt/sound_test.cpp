@@ -57,6 +57,12 @@ std::string stderr_of(F run) {
   return text;
 }
 
+// The device opened off the GUI thread, waited for (3 s at most): 1 once open.
+int opened(Sound& sound) {
+  sound_open(sound);
+  return QTest::qWaitFor([&]() { return sound_ready(sound) != 0; }, 3000) && sound_ready(sound) == 1;
+}
+
 struct SoundFolder {
   QTemporaryDir dir;
   Sound sound;
@@ -73,6 +79,7 @@ struct SoundFolder {
 TEST(Sound, AClipAnswersItsLengthAndPlaysItOut) {
   qputenv("SDL_AUDIODRIVER", "dummy");  // plays in real time without a sound card
   SoundFolder f;
+  ASSERT_TRUE(opened(f.sound));
   EXPECT_NEAR(sound_play(f.sound, "駒打音"), 250, 1);
   EXPECT_EQ(f.sound.last_started, "駒打音");
   EXPECT_EQ(sound_busy(f.sound), 1);
@@ -90,6 +97,7 @@ TEST(Sound, TheProgramPlaysOneAtATime) {
   Game g;
   SoundFolder f;
   g.backend.sound.folders = f.sound.folders;
+  ASSERT_TRUE(opened(g.backend.sound));
   g.platform.play_sound("駒打音");
   g.platform.play_sound("禁止");
   EXPECT_EQ(g.backend.sound.last_started, "駒打音");
@@ -104,12 +112,13 @@ TEST(Sound, NoDeviceIsSilentWithOneLineAtMost) {
   qputenv("SDL_AUDIODRIVER", "no-such-driver");
   SoundFolder f;
   const std::string said = stderr_of([&]() {
+    EXPECT_FALSE(opened(f.sound));
     for (const char* name : {"駒打音", "禁止", "駒打音", "オオォ"}) {
       EXPECT_EQ(sound_play(f.sound, name), 0);
     }
   });
-  EXPECT_LE(std::count(said.begin(), said.end(), '\n'), 1) << said;
-  EXPECT_EQ(f.sound.device, 0u);
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  EXPECT_EQ(sound_ready(f.sound), -1);
   qunsetenv("SDL_AUDIODRIVER");
 }
 
@@ -117,6 +126,7 @@ TEST(Sound, BrokenFileIsSilent) {
   qputenv("SDL_AUDIODRIVER", "dummy");
   SoundFolder f;
   std::ofstream(f.dir.path().toStdString() + "/残念.wav") << "not a sound";
+  ASSERT_TRUE(opened(f.sound));
   const std::string said = stderr_of([&]() { EXPECT_EQ(sound_play(f.sound, "残念"), 0); });
   EXPECT_LE(std::count(said.begin(), said.end(), '\n'), 1) << said;
   EXPECT_GT(sound_play(f.sound, "駒打音"), 0);
@@ -128,6 +138,7 @@ TEST(Sound, TheGamesSoundsAllPlay) {
   qputenv("SDL_AUDIODRIVER", "dummy");
   Sound sound;
   sound.folders = {KOMAYUKI_SHIPPED_SOUNDS};
+  ASSERT_TRUE(opened(sound));
   for (const char* name : {"駒打音", "その他", "禁止", "オオォ", "残念", "ポーズ"}) {
     ASSERT_TRUE(QTest::qWaitFor([&]() { return sound_busy(sound) == 0; }, 5000));
     EXPECT_GT(sound_play(sound, name), 0) << name;

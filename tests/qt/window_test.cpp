@@ -64,8 +64,7 @@ TEST(MenuBar, CommandsOnTheBarRunWhenClicked) {
 }
 
 TEST(MenuBar, CheckMarksAppearWhenSetAndStay) {
-  Game g;
-  g.platform.queue.form = nullptr;  // the marks alone, without the game behind them
+  Game g(0);  // the marks alone, without the game behind them
   QAction* one = g.window.actions[ROUND1];
   QAction* two = g.window.actions[ROUND2];
   EXPECT_FALSE(one->isCheckable());  // no mark, and a click makes none
@@ -125,12 +124,12 @@ TEST(Input, WaitsForTheRunningHandler) {
   EXPECT_EQ(g.form.ゲーム中, 1);     // it started after it
   EXPECT_EQ(g.form.現在ラウンド, 1);
   EXPECT_TRUE(g.window.actions[ROUND1]->isChecked());
-  EXPECT_EQ(g.platform.queue.busy, 0);
+  EXPECT_EQ(g.platform.busy(), 0);
 }
 
 TEST(Refresh, PacesToOneFrameAndHandlesNoEvents) {
   Game g;
-  g.platform.pacing.frame_ns = 16'666'667;
+  g.platform.set_frame_ns(16'666'667);
   g.window.show();
   int timer_ran = 0;
   QTimer::singleShot(0, [&]() { timer_ran = 1; });
@@ -181,7 +180,7 @@ TEST(Ending, CloseBoxAndQuitEndTheProgram) {
     guard.start(5000);
     EXPECT_EQ(QApplication::exec(), 0) << (by_menu ? "終わり" : "close box");
     EXPECT_FALSE(g.window.isVisible());
-    EXPECT_EQ(g.window.ended, 1);
+    EXPECT_EQ(g.platform.ended(), 1);
     g.window.actions[STOP]->trigger();
     EXPECT_EQ(g.form.選択状態, 1);  // the restart did not run
   }
@@ -222,7 +221,7 @@ TEST(Ending, CloseRequestOfTheWindowManager) {
   enum When { kIdle, kAboutBoxOpen, kDuringAnimationBeforeABox };
   for (When when : {kIdle, kAboutBoxOpen, kDuringAnimationBeforeABox}) {
     Game g;
-    g.platform.pacing.frame_ns = 16'666'667;
+    g.platform.set_frame_ns(16'666'667);
     ASSERT_TRUE(g.opened());
     int box_seen = 0;
     QTimer watch;  // sends the request once the about box is up
@@ -258,7 +257,7 @@ TEST(Ending, CloseRequestOfTheWindowManager) {
     clock.start();
     EXPECT_EQ(QApplication::exec(), 0) << "case " << when;
     EXPECT_LT(clock.elapsed(), 2000) << "case " << when;
-    EXPECT_EQ(g.window.ended, 1) << "case " << when;
+    EXPECT_EQ(g.platform.ended(), 1) << "case " << when;
     EXPECT_FALSE(g.window.isVisible()) << "case " << when;
     EXPECT_EQ(box_seen, static_cast<int>(when == kAboutBoxOpen)) << "case " << when;
   }
@@ -305,7 +304,7 @@ TEST(Ending, WindowDestroyedFromOutside) {
     clock.start();
     EXPECT_EQ(QApplication::exec(), 0) << "with box " << with_box;
     EXPECT_LT(clock.elapsed(), 2000) << "with box " << with_box;
-    EXPECT_EQ(g.window.ended, 1) << "with box " << with_box;
+    EXPECT_EQ(g.platform.ended(), 1) << "with box " << with_box;
     EXPECT_EQ(box_seen, with_box);
     xcb_disconnect(other);
   }

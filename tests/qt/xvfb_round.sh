@@ -106,12 +106,7 @@ popups=$(visible_popups)
 xdotool mousemove $((wx + 18)) "$menu_y" click 1
 wait_for 5 new_popup "$popups" >/dev/null || fail "GAME did not open the second time"
 click_item "$(new_popup "$popups")" 2 2
-game_ended() { ! kill -0 "$game_pid" 2>/dev/null; }
-wait_for 10 game_ended || fail "終わり did not end the program"
-status=0
-wait "$game_pid" || status=$?
-game_pid=""
-[ "$status" -eq 0 ] || fail "exit status $status"
+game_exits 10 "終わり did not end the program"
 if [ -s "$work/game.err" ]; then
   lines=$(grep -vc 'XDG_RUNTIME_DIR' "$work/game.err" || true)
   [ "$lines" -le 1 ] || fail "$lines lines on stderr"

@@ -8,3 +8,13 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+# game_exits SECONDS WHAT: the game ends within the seconds with status 0;
+# otherwise the caller's fail, with WHAT or the status.
+game_gone() { ! kill -0 "$game_pid" 2>/dev/null; }
+game_exits() {
+  local status=0
+  wait_for "$1" game_gone || fail "$2"
+  wait "$game_pid" || status=$?
+  game_pid=""
+  [ "$status" -eq 0 ] || fail "exit status $status"
+}

@@ -57,7 +57,7 @@ async function playALittle(page) {
 const soundCases = [
   {
     name: 'a sound file that is missing stays silent',
-    setup: (page) => page.route('**/sounds/*.wav', (route) =>
+    setup: (page) => page.route('**/sounds/*.mp3', (route) =>
       decodeURIComponent(route.request().url()).includes('その他')
         ? route.fulfill({ status: 404, body: '' })
         : route.continue()),
@@ -65,7 +65,7 @@ const soundCases = [
   },
   {
     name: 'a sound file that is no WAV stays silent',
-    setup: (page) => page.route('**/sounds/*.wav', (route) =>
+    setup: (page) => page.route('**/sounds/*.mp3', (route) =>
       decodeURIComponent(route.request().url()).includes('その他')
         ? route.fulfill({ status: 200, contentType: 'audio/wav', body: 'RIFF not really a wave' })
         : route.continue()),
@@ -93,7 +93,8 @@ const soundCases = [
 describe('sounds', () => {
   for (const c of soundCases) {
     it(c.name, async () => {
-      const page = await h.open(ctx.browser, ctx.server.url, { setup: c.setup });
+      // No service worker: the routes see every sound's request.
+      const page = await h.open(ctx.browser, ctx.server.url, { setup: c.setup, serviceWorkers: 'block' });
       try {
         c.check(await playALittle(page));
         assert.deepEqual(ownProblems(page), []);
@@ -106,7 +107,8 @@ describe('sounds', () => {
   it('answers how long a sound plays, and the next about box is silent until it is over', async () => {
     // その他 lasts five seconds here, far longer than two about boxes take.
     const page = await h.open(ctx.browser, ctx.server.url, {
-      setup: (p) => p.route('**/sounds/*.wav', (route) =>
+      serviceWorkers: 'block',
+      setup: (p) => p.route('**/sounds/*.mp3', (route) =>
         decodeURIComponent(route.request().url()).includes('その他')
           ? route.fulfill({ status: 200, contentType: 'audio/wav', body: silence(5) })
           : route.continue()),

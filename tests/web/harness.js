@@ -27,8 +27,8 @@ const cellCentre = (c, r) => [px(cellX(c) + 280), px(cellY(r) + 340)];
 // The round and menu captions.
 const ROUND_CAPTIONS = ['', '１面', '２面', '３面', '４面', '５面', '６面', '７面'];
 
-async function startServer(dir = PAGE_DIR) {
-  const child = spawn('python3', [path.join(ROOT, 'tools', 'serve-web.py'), '--quiet', dir], {
+async function startServer(dir = PAGE_DIR, port = 0) {
+  const child = spawn('python3', [path.join(ROOT, 'tools', 'serve-web.py'), '--quiet', '--port', String(port), dir], {
     stdio: ['ignore', 'pipe', 'inherit'],
   });
   const lines = readline.createInterface({ input: child.stdout });
@@ -44,6 +44,7 @@ async function startServer(dir = PAGE_DIR) {
     url,
     stop() {
       child.kill();
+      return new Promise((resolve) => (child.exitCode !== null || child.signalCode !== null ? resolve() : child.once('exit', resolve)));
     },
   };
 }
@@ -388,8 +389,30 @@ function stats(page) {
   return page.evaluate(() => JSON.parse(JSON.stringify(window.komayukiStats)));
 }
 
+// The cell the keyboard's cursor goes round, from the top strip the page
+// shows: its corner in canvas pixels, null with no cursor.
+async function cursorCell(page) {
+  const corner = await page.evaluate(() => {
+    const strip = document.querySelector('#cursor div');
+    if (!strip) return null;
+    const canvas = document.getElementById('canvas');
+    const at = canvas.getBoundingClientRect();
+    const perPixel = at.width / canvas.width;
+    const s = strip.getBoundingClientRect();
+    return [(s.left - at.left) / perPixel, (s.top - at.top) / perPixel];
+  });
+  if (!corner) return null;
+  return [Math.round((corner[0] * TWIPS_PER_PX + 100) / 560), Math.round((corner[1] * TWIPS_PER_PX + 250) / 680)];
+}
+
+// A key for the board after a box: the core takes none pressed within a
+// quarter second of a box going away, as meant for the box.
+const afterBox = (page) => page.waitForTimeout(300);
+
 module.exports = {
   PAGE_DIR,
+  afterBox,
+  cursorCell,
   PHONE,
   frameGeometry,
   ROOT,

@@ -1,15 +1,19 @@
 // The page while it loads and when it cannot: the loading state in the
-// frame until the first frame, a plain message and a button to try again
-// when the runtime's script or the .wasm does not come or does not compile,
-// or the browser lacks WebAssembly; never an unhandled rejection. A font
-// that never answers holds neither the load event nor the game.
+// frame until the first frame, in Japanese and English; a message in both
+// that names the file, and a button to try again, whenever the runtime's
+// script or the .wasm does not come, comes cut or damaged, throws, never
+// starts or does not compile, or the browser lacks WebAssembly; never an
+// unhandled rejection. A font that never answers holds neither the load
+// event nor the game.
 'use strict';
 
 const { describe, it } = require('node:test');
 const assert = require('node:assert/strict');
+const crypto = require('node:crypto');
 const fs = require('node:fs');
 const path = require('node:path');
 const h = require('./harness');
+const { readBuild } = require('./builds');
 
 const ctx = h.session();
 
@@ -26,13 +30,37 @@ async function visit(setup) {
 const started = (page) => page.waitForFunction(() => window.komayukiStats.firstFrameMs !== null);
 const later = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
+const BUILD = readBuild(h.PAGE_DIR);
+const bytesOf = (file) => fs.readFileSync(path.join(h.PAGE_DIR, file));
+const half = (file) => bytesOf(file).subarray(0, bytesOf(file).length >> 1);
+const serve = (pattern, body, contentType) => (p) => p.route(pattern, (r) => r.fulfill({ status: 200, contentType, body }));
+// A runtime script other than the build's, which the page's integrity
+// then names: the page as served, with that script's hash in it.
+function runtimeScript(body) {
+  const integrity = `sha384-${crypto.createHash('sha384').update(body).digest('base64')}`;
+  return async (p) => {
+    await p.route(`**/${BUILD.script}`, (r) => r.fulfill({ status: 200, contentType: 'text/javascript', body }));
+    await p.route((url) => url.pathname === '/', (r) =>
+      r.fulfill({ status: 200, contentType: 'text/html', body: BUILD.html.replace(/integrity="[^"]+"/, `integrity="${integrity}"`) }));
+  };
+}
+const WASM = `**/${BUILD.wasm}`;
+const SCRIPT = `**/${BUILD.script}`;
+
+// Each: how it fails, the file the message names, words of its Japanese
+// line, whether the fault can go away for the retry to show the game.
 const FAILURES = [
-  ['the .wasm answering 404', (p) => p.route('**/komayuki.wasm', (r) => r.fulfill({ status: 404, body: 'no' })), 'komayuki.wasm', '読み込めませんでした'],
-  ['the script answering 404', (p) => p.route('**/komayuki.js', (r) => r.fulfill({ status: 404, body: 'no' })), 'komayuki.js', '読み込めませんでした'],
-  ['a .wasm that does not compile',
-    (p) => p.route('**/komayuki.wasm', (r) => r.fulfill({ status: 200, contentType: 'application/wasm', body: 'not wasm at all' })),
-    'komayuki.wasm', '開始できませんでした'],
-  ['a browser without WebAssembly', (p) => p.addInitScript(() => delete window.WebAssembly), 'WebAssembly', '動かせません'],
+  ['the .wasm answering 404', (p) => p.route(WASM, (r) => r.fulfill({ status: 404, body: 'no' })), BUILD.wasm, '読み込めませんでした'],
+  ['the script answering 404', (p) => p.route(SCRIPT, (r) => r.fulfill({ status: 404, body: 'no' })), BUILD.script, '読み込めませんでした'],
+  ['a .wasm that is not one', serve(WASM, 'not wasm at all', 'application/wasm'), BUILD.wasm, '壊れて'],
+  ['a .wasm cut to half', serve(WASM, half(BUILD.wasm), 'application/wasm'), BUILD.wasm, '壊れて'],
+  ['a script cut to half', serve(SCRIPT, half(BUILD.script), 'text/javascript'), BUILD.script, '読み込めませんでした'],
+  ['a script that throws', runtimeScript('throw new Error("broken runtime");'), BUILD.script, '開始できませんでした'],
+  ['a script that never starts the runtime', runtimeScript('/* nothing */'), BUILD.script, '開始できませんでした'],
+  ['a .wasm the browser does not compile',
+    (p) => p.addInitScript(() => { WebAssembly.compile = () => Promise.reject(new WebAssembly.CompileError('refused')); }),
+    BUILD.wasm, '開始できませんでした', 'stays'],
+  ['a browser without WebAssembly', (p) => p.addInitScript(() => delete window.WebAssembly), 'WebAssembly', '動かせません', 'stays'],
 ];
 
 // What the first frame needs: the page, the runtime's script, the .wasm
@@ -64,21 +92,24 @@ describe('the first frame', () => {
 });
 
 describe('a failed load', () => {
-  for (const [name, setup, file, japanese] of FAILURES) {
+  for (const [name, setup, file, japanese, stays] of FAILURES) {
     it(`shows why on ${name}, and a button that tries again`, async () => {
       const page = await visit(setup);
       try {
-        await page.locator('#failed').waitFor({ state: 'visible' });
+        // The runtime that never starts is given up after 10 s.
+        await page.locator('#failed').waitFor({ state: 'visible', timeout: 15000 });
         const ja = await page.locator('#failed-ja').textContent();
         assert.ok(ja.includes(japanese) && ja.includes(file), ja);
-        assert.match(await page.locator('#failed-en').textContent(), /KOMAYUKI/);
+        const en = await page.locator('#failed-en').textContent();
+        assert.ok(en.includes(file), en);
         assert.ok(!(await page.locator('#loading').isVisible()));
         assert.equal(await page.evaluate(() => document.activeElement.id), 'retry');
         await later(300);
-        assert.deepEqual(page.exceptions, []);
+        // No exception but the broken script's own.
+        assert.deepEqual(page.exceptions.filter((m) => m !== 'broken runtime'), []);
         // Once the fault is gone, the button brings the game.
         await page.unrouteAll();
-        if (name.includes('without')) return;
+        if (stays) return;
         await page.locator('#retry').click();
         await started(page);
         assert.ok(!(await page.locator('#failed').isVisible()));
@@ -90,8 +121,8 @@ describe('a failed load', () => {
 });
 
 const SLOW = [
-  ['the .wasm', '**/komayuki.wasm', /komayuki\.wasm/],
-  ['the script', '**/komayuki.js', /komayuki\.js/],
+  ['the .wasm', WASM, BUILD.wasm],
+  ['the script', SCRIPT, BUILD.script],
 ];
 
 describe('a slow load', () => {
@@ -107,7 +138,8 @@ describe('a slow load', () => {
       try {
         await later(1000);
         assert.ok(await page.locator('#loading').isVisible());
-        assert.match(await page.locator('#loading-what').textContent(), what);
+        assert.equal(await page.locator('#loading-what').textContent(), `読み込み中…${what}`);
+        assert.equal(await page.locator('#loading-en').textContent(), `Loading ${what}…`);
         await started(page);
         assert.ok(!(await page.locator('#loading').isVisible()));
         assert.deepEqual(page.exceptions, []);
@@ -118,8 +150,8 @@ describe('a slow load', () => {
   }
 
   it('counts the bytes of the .wasm as they come', async () => {
-    const file = path.join(h.PAGE_DIR, 'komayuki.wasm');
-    const page = await visit((p) => p.route('**/komayuki.wasm', async (r) => {
+    const file = path.join(h.PAGE_DIR, BUILD.wasm);
+    const page = await visit((p) => p.route(WASM, async (r) => {
       await later(500);
       await r.fulfill({ body: fs.readFileSync(file), contentType: 'application/wasm' });
     }));

@@ -9,26 +9,9 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const h = require('./harness');
+const { copy, kept, newBuild, settled, until } = require('./builds');
 
 const ctx = h.session();
-
-// Evaluates fn in the page until it answers true; waitForFunction takes
-// the promise an async function answers for true at once.
-async function until(page, fn, arg, ms = 20000) {
-  for (const end = Date.now() + ms; !(await page.evaluate(fn, arg)); ) {
-    if (Date.now() > end) throw new Error(`not within ${ms} ms: ${fn}`);
-    await new Promise((resolve) => setTimeout(resolve, 50));
-  }
-}
-
-// Waits until the service worker controls the page and has its cache.
-async function kept(page) {
-  await until(page, async () => {
-    const ready = await navigator.serviceWorker.ready;
-    return ready.active.state === 'activated' && navigator.serviceWorker.controller !== null;
-  });
-  return page.evaluate(() => caches.keys());
-}
 
 describe('installable', () => {
   it('has a manifest Chromium reads without errors, with icons of the sizes it names', async () => {
@@ -99,7 +82,7 @@ describe('offline', () => {
       const [name] = await kept(page);
       const answer = await page.evaluate(async (gone) => {
         await caches.delete(gone);
-        const r = await fetch('sounds/sounds.json');
+        const r = await fetch(window.komayukiBuild.font);
         return { ok: r.ok, caches: await caches.keys() };
       }, name);
       assert.deepEqual(answer, { ok: true, caches: [] });
@@ -115,27 +98,22 @@ describe('offline', () => {
     try {
       const page = await h.open(ctx.browser, server.url);
       const [first] = await kept(page);
-      // A new build: another title and, with it, another version. Its
-      // compressed copies go, so that the server sends the new file.
-      for (const name of ['index.html', 'sw.js']) {
-        for (const suffix of ['.gz', '.br']) fs.rmSync(path.join(dir, name + suffix), { force: true });
-      }
-      const html = path.join(dir, 'index.html');
-      fs.writeFileSync(html, fs.readFileSync(html, 'utf8').replace('<title>KOMAYUKI</title>', '<title>KOMAYUKI 2</title>'));
-      const sw = path.join(dir, 'sw.js');
-      fs.writeFileSync(sw, fs.readFileSync(sw, 'utf8').replace(/const VERSION = "([0-9a-f]+)"/, 'const VERSION = "$1-2"'));
+      // A new build, copied whole: another title and, with it, another version.
+      const next = newBuild(dir, '2');
+      for (const group of [next.hashed, next.page, next.worker]) copy(dir, group);
+      // The first visit after it finds the new worker, the second runs its build.
       await page.reload();
-      // The new worker has taken over: the old build's cache is gone.
-      await until(page, async (old) => {
-        const names = await caches.keys();
-        const r = await navigator.serviceWorker.getRegistration();
-        return names.length === 1 && names[0] !== old && !r.installing && !r.waiting && r.active.state === 'activated';
-      }, first);
+      await settled(page);
       await page.reload();
       assert.equal(await page.title(), 'KOMAYUKI 2');
+      // No page runs the old build any more: its cache is gone.
+      await until(page, async (old) => {
+        const names = await caches.keys();
+        return names.length === 1 && names[0] !== old;
+      }, first);
       await page.context().close();
     } finally {
-      server.stop();
+      await server.stop();
       fs.rmSync(dir, { recursive: true, force: true });
     }
   });

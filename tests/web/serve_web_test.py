@@ -1,13 +1,16 @@
 #!/usr/bin/env python3
 """tools/serve-web.py on a small folder: types and nosniff, the compressed
-copy where the browser takes it, no listing, nothing outside the folder
-(a link out, dot-dot), and a listen backlog of 128."""
+copy where the browser takes it (and not where q=0 refuses it), no
+listing, nothing outside the folder (a link out, dot-dot), a status line
+for every refusal, byte ranges, a listen backlog of 128, and idle or
+half-sent connections that neither stall the others nor stay for good."""
 import http.client
 import os
 import socket
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 
 SERVER = os.path.join(os.path.dirname(__file__), "..", "..", "tools", "serve-web.py")
@@ -57,20 +60,74 @@ class ServeWeb(unittest.TestCase):
                 self.assertEqual(r.getheader("X-Content-Type-Options"), "nosniff")
 
     def test_compressed_copy_only_where_taken(self):
-        r, body = self.get("/komayuki.js", {"Accept-Encoding": "gzip, br"})
-        self.assertEqual((r.getheader("Content-Encoding"), body), ("br", b"BROTLI"))
-        self.assertEqual(r.getheader("Content-Type"), "text/javascript; charset=utf-8")
-        r, body = self.get("/komayuki.js", {"Accept-Encoding": "gzip"})
-        self.assertEqual((r.getheader("Content-Encoding"), body), (None, b"var a;"))
+        for taken, encoding in [("gzip, br", "br"), ("gzip", None), ("br;q=0, gzip", None), ("br; q=0.0", None),
+                                ("*", "br"), ("*;q=0", None), ("gzip, *;q=0.5", "br"), ("br;q=0.001", "br")]:
+            with self.subTest(taken=taken):
+                r, body = self.get("/komayuki.js", {"Accept-Encoding": taken})
+                self.assertEqual((r.getheader("Content-Encoding"), body), (encoding, b"BROTLI" if encoding else b"var a;"))
+                self.assertEqual(r.getheader("Content-Type"), "text/javascript; charset=utf-8")
 
     def test_refused(self):
-        for path in ["/sounds/", "/linked/key.txt", "/link.txt", "/../secret/key.txt", "/%2e%2e/secret/key.txt",
-                     "/sounds/..%2f..%2fsecret/key.txt", "/missing.js"]:
+        for path, status in [("/sounds/", 404), ("/missing.js", 404), ("/linked/key.txt", 403), ("/link.txt", 403),
+                             ("/../secret/key.txt", 403), ("/%2e%2e/secret/key.txt", 403),
+                             ("/sounds/..%2f..%2fsecret/key.txt", 403)]:
             with self.subTest(path=path):
                 r, body = self.get(path)
-                self.assertEqual(r.status, 404)
+                self.assertEqual(r.status, status)
                 self.assertNotIn(b"secret", body)
                 self.assertNotIn(b"a.wav", body)
+
+    def raw(self, data, wait=5):
+        """The server's whole answer to bytes sent as they are."""
+        with socket.create_connection(("127.0.0.1", self.port), timeout=wait) as s:
+            s.sendall(data)
+            answer = b""
+            while chunk := s.recv(65536):
+                answer += chunk
+            return answer
+
+    def test_status_lines(self):
+        for request, line in [
+            (b"nonsense\r\n\r\n", b"HTTP/1.1 400 Bad Request\r\n"),
+            (b"GET /index.html\r\n\r\n", b"HTTP/1.1 400 Bad Request\r\n"),
+            (b"GET /index.html HTTP/1.1\r\nno colon here\r\n\r\n", b"HTTP/1.1 400 Bad Request\r\n"),
+            (b"POST /index.html HTTP/1.1\r\nContent-Length: 2\r\n\r\nab", b"HTTP/1.1 405 Method Not Allowed\r\n"),
+            (b"DELETE /index.html HTTP/1.1\r\nConnection: close\r\n\r\n", b"HTTP/1.1 405 Method Not Allowed\r\n"),
+            (b"GET /link.txt HTTP/1.1\r\nConnection: close\r\n\r\n", b"HTTP/1.1 403 Forbidden\r\n"),
+            (b"GET /missing.js HTTP/1.1\r\nConnection: close\r\n\r\n", b"HTTP/1.1 404 Not Found\r\n"),
+            (b"GET /komayuki.js HTTP/1.1\r\nRange: bytes=100-\r\nConnection: close\r\n\r\n",
+             b"HTTP/1.1 416 Range Not Satisfiable\r\n"),
+            (b"GET /komayuki.js HTTP/1.1\r\nRange: bytes=2-3\r\nConnection: close\r\n\r\n",
+             b"HTTP/1.1 206 Partial Content\r\n"),
+        ]:
+            with self.subTest(request=request):
+                answer = self.raw(request)
+                self.assertTrue(answer.startswith(line), answer[:80])
+                if b"206" in line:
+                    self.assertTrue(answer.endswith(b"\r\n\r\nr "), answer)
+                    self.assertIn(b"Content-Range: bytes 2-3/6\r\n", answer)
+
+    def test_idle_and_half_sent_connections_are_closed(self):
+        for sent in [b"", b"GET /index.html HTTP/1.1\r\nHost: x"]:
+            with self.subTest(sent=sent):
+                t0 = time.monotonic()
+                self.assertEqual(self.raw(sent, wait=20), b"")
+                self.assertLess(time.monotonic() - t0, 10)
+
+    def test_a_thousand_idle_connections_stall_no_one(self):
+        idle = [socket.create_connection(("127.0.0.1", self.port), timeout=5) for _ in range(1000)]
+        try:
+            t0 = time.monotonic()
+            r, body = self.get("/index.html")
+            self.assertEqual((r.status, body), (200, b"<!doctype html>"))
+            self.assertLess(time.monotonic() - t0, 2)
+        finally:
+            for s in idle:
+                s.close()
+        # Released at once, they leave the server answering at once too.
+        t0 = time.monotonic()
+        self.assertEqual(self.get("/index.html")[0].status, 200)
+        self.assertLess(time.monotonic() - t0, 2)
 
     def test_backlog(self):
         # Connections the server has not accepted yet wait in the backlog:

@@ -7,6 +7,11 @@
 #   round PROGRAM SOLVER    GAME → スタート → １面 through the menu bar, round 1
 #                           played to its clear at cell centres, the clear box
 #                           closed, round 2 seen to start, GAME → 終わり, status 0
+#   box-keys PROGRAM SOLVER round 1 by keys: a first Return only shows the
+#                           cursor, Escape cancels after the menu bar's
+#                           その他, the refusal box answered by Return, Space,
+#                           Escape, a double Return and a held Return, and
+#                           F10 ▸ → ▸ Return: no key of theirs reaches the board
 #   pixels PROGRAM CANVAS   the client area after start-up and after the
 #                           round-1 start equals the desktop canvas of the same
 #                           state outside the text areas
@@ -15,6 +20,17 @@
 #                           silent, with a stand-in font and no box of its own
 #   close PROGRAM CLOSER    with a piece selected in round 1, the close box's
 #                           request ends the program at once, status 0
+#   close-at-WHEN PROGRAM SOLVER  the window manager's close request (the
+#                           title bar's x) WHEN = clear-0, clear-150: that many
+#                           ms after the click that clears round 1, in its
+#                           blink (the blink and the round display take 14
+#                           frames, about 0.23 s); start: 0.2 s into the round
+#                           start's transition; clear-box: while the clear box
+#                           is open, which ignores it, then 0.2 s into round
+#                           2's opening. Status 0 within 3 s, no process left
+#   destroy-WHEN PROGRAM SOLVER  the same with the window's X window destroyed
+#                           by another client (idle, clear-150, start, box):
+#                           the process ends within 3 s, no process left
 #   dpi-N PROGRAM CANVAS    at N pixels per inch, round 1 started: the whole
 #                           scene shows and the canvas covers the client area
 #                           (at a whole factor as exact blocks equal to the
@@ -413,7 +429,88 @@ play_by_keys() {
   return 0
 }
 
+# The cursor's outline is over cell ($1, $2): its top edge is blue.
+cursor_on() {
+  shot
+  local r g b
+  read -r r g b < <(pixel "$(($(centre_x "$1")))" "$((oy + $(block_start $(((680 * $2 - 250 + 7) / 15)))))")
+  [ "$b" -gt 200 ] && [ "$r" -lt 60 ] && [ "$g" -lt 150 ]
+}
+no_box() { [ -z "$(titled_others)" ]; }
+# A box titled $1 is open, answered by xdotool's keys or key actions $2...
+# to the box; then, once it has gone and a quarter second more (the core
+# takes no key for the game sooner), a fresh Left must move the cursor
+# from (5, 1) to (4, 1) on a board that is just as it was ($work/base.miff),
+# with no box: no key of the box reached the game.
+box_answered_by() {
+  local title=$1 box
+  shift
+  wait_for 30 has_window "$title" || fail "no box \"$title\""
+  box=$(windows_named "$title" | first)
+  xdotool windowfocus --sync "$box" 2>/dev/null || true
+  xdotool "$@"
+  box_gone() { ! has_window "$title"; }
+  wait_for 10 box_gone || fail "the box \"$title\" did not close by $*"
+  sleep 0.3
+  keys Left
+  wait_for 10 unchanged || fail "after the box closed by $*: the board changed ($change)$(titled_others | sed 's/^/; box: /')"
+  no_box || fail "after the box closed by $*: $(titled_others | tr '\n' ' ')"
+  keys Right
+  wait_for 10 cursor_on 5 1 || fail "the cursor did not come back to (5, 1)"
+}
+
 case $mode in
+  box-keys)
+    start_program
+    keys F10 Down Right Return
+    wait_for 20 is_near "$(sx $((-100 + 560 * 5 + 280)))" "$(sy 430)" "255 0 0" ||
+      fail "the keys did not open round 1 (goal outline not red)"
+    board_shot base
+    cp "$work/base.miff" "$work/start.miff"
+    # A first Return only shows the cursor, on the king at (5, 4).
+    keys Return
+    wait_for 10 cursor_on 5 4 || fail "a first Return showed no cursor on the king"
+    no_box || fail "a first Return pressed: $(titled_others | tr '\n' ' ')"
+    # Alt ▸ その他 (→ →) ▸ Return, the box closed by Return; then 角行 at
+    # (5, 2) selected and cancelled by Escape.
+    keys Alt_L Right Right Return
+    close_box "バージョン情報"
+    sleep 0.3
+    keys Up Up Up
+    wait_for 10 cursor_on 5 1 || fail "no cursor on (5, 1)"
+    board_shot base
+    keys Down Return
+    wait_for 10 changed || fail "Return on (5, 2) selected nothing"
+    keys Up Escape
+    wait_for 10 unchanged || fail "Escape did not cancel the selection after the menu bar: $change"
+    # Selected again; the board as it shows with the cursor on (4, 1) is
+    # what every box case must come back to.
+    keys Down Return Up Left
+    wait_for 10 cursor_on 4 1 || fail "no cursor on (4, 1)"
+    board_shot base
+    keys Right
+    wait_for 10 cursor_on 5 1 || fail "no cursor on (5, 1)"
+    # The refusal box, answered in each way a player may.
+    for answer in "key Return" "key space" "key Escape" "key --delay 30 Return Return" \
+      "keydown Return sleep 1.5 keyup Return"; do
+      keys Return
+      # shellcheck disable=SC2086
+      box_answered_by "移動" $answer
+      echo "the refusal box answered by $answer: nothing reached the board"
+    done
+    # F10 ▸ → ▸ Return with the cursor on the figure runs 最初から, and
+    # presses nothing: the selection goes, and no box opens.
+    keys Right Right Right Right Right
+    keys F10 Right Return
+    cp "$work/start.miff" "$work/base.miff"
+    wait_for 20 unchanged || fail "F10 ▸ → ▸ Return did not run 最初から: $change"
+    sleep 0.3
+    keys Left
+    wait_for 10 cursor_on 9 1 || fail "no cursor on (9, 1) after 最初から"
+    no_box || fail "F10 ▸ → ▸ Return pressed the figure: $(titled_others | tr '\n' ' ')"
+    quit_by_menu
+    echo "round 1 by keys under Wine: no key meant for a box or the menu bar reached the board"
+    ;;
   keys)
     start_program
     # GAME → スタート → １面 from the keyboard: F10, down, right, Enter.
@@ -506,6 +603,87 @@ case $mode in
     game_pid=""
     [ "$status" -eq 0 ] || fail "exit status $status"
     echo "the close request ended the program with a piece selected; exit status 0"
+    ;;
+  close-at-* | destroy-*)
+    when=${mode#close-at-}
+    when=${when#destroy-}
+    start_program
+    # The request, as xdotool commands to chain after the last click: the
+    # window manager's close request (the title bar's x) or the window's
+    # X window destroyed by another client.
+    case $mode in
+      close-at-*) request=(exec wmctrl -i -c "$win") ;;
+      destroy-*) request=(windowclose "$win") ;;
+    esac
+    case $when in
+      idle) xdotool "${request[@]}" ;;
+      clear-box)
+        start_round1
+        play_solution "$tool" 1
+        wait_for 30 has_window "  ROUND" || fail "no clear box"
+        xdotool "${request[@]}"
+        sleep 1
+        kill -0 "$game_pid" 2>/dev/null || fail "the close request ended the program in the clear box"
+        has_window "  ROUND" || fail "the clear box went on the close request"
+        box=$(windows_named "  ROUND" | first)
+        xdotool windowfocus --sync "$box" 2>/dev/null || true
+        xdotool key Return sleep 0.2 "${request[@]}"
+        ;;
+      box)
+        # A press before a game: the start message, a modal box.
+        xdotool mousemove "$(centre_x 4)" "$(centre_y 2)" click 1
+        wait_for 20 has_window "開始" || fail "no box"
+        xdotool "${request[@]}"
+        ;;
+      start)
+        # GAME → スタート → １面: 0.2 s into the round start's transition.
+        menu_game
+        click_item "$game_menu" 1 2
+        wait_for 5 new_window "$game_menu" >/dev/null || fail "スタート did not open"
+        read -r px py pw ph < <(geometry "$(new_window "$game_menu")")
+        xdotool mousemove $((px + pw / 3)) $((py + ph / 14)) click --delay 0 1 sleep 0.2 "${request[@]}"
+        ;;
+      *)
+        # Round 1 played up to its clearing move, the king selected.
+        start_round1
+        mapfile -t moves < <(solution_moves "$tool" 1)
+        [ ${#moves[@]} -gt 0 ] || fail "no solution from $tool"
+        last=$((${#moves[@]} - 1))
+        [ "$when" = selected ] && last=0
+        for ((i = 0; i <= last; i++)); do
+          read -r a b c d <<<"${moves[i]}"
+          xdotool mousemove "$(centre_x "$a")" "$(centre_y "$b")" click 1
+          [ "$i" = "$last" ] && break
+          xdotool mousemove "$(centre_x "$c")" "$(centre_y "$d")" click 1
+        done
+        wait_for 10 is_pixel "$(sx $((-100 + 560 * a + 280)))" "$(sy $((-250 + 680 * b)))" \
+          "255 255 255" || fail "the piece at ($a, $b) was not selected"
+        if [ "$when" = selected ]; then
+          xdotool "${request[@]}"
+        else
+          # The clearing move, then the request that many ms into its blink.
+          ms=${when#clear-}
+          # (click waits 100 ms after the press unless told not to.)
+          xdotool mousemove "$(centre_x "$c")" "$(centre_y "$d")" click --delay 0 1 \
+            sleep "$((ms / 1000)).$(printf %03d $((ms % 1000)))" "${request[@]}"
+        fi
+        ;;
+    esac
+    game_ended() { ! kill -0 "$game_pid" 2>/dev/null; }
+    wait_for 3 game_ended || fail "$mode: the program still runs 3 s after the request"
+    status=0
+    wait "$game_pid" || status=$?
+    game_pid=""
+    # No Windows process of this prefix stays behind.
+    for p in $(pgrep -f 'KOMAYUKI\.exe' || true); do
+      [[ "$(tr '\0' '\n' 2>/dev/null <"/proc/$p/cmdline" | head -n 1)" == *KOMAYUKI.exe ]] &&
+        tr '\0' '\n' 2>/dev/null <"/proc/$p/environ" | grep -qx "WINEPREFIX=$WINEPREFIX" &&
+        fail "$mode: process $p is left: $(tr '\0' ' ' <"/proc/$p/cmdline")"
+    done
+    # A close request ends it as 終わり does; a window destroyed under Wine's
+    # feet may also end it through an X error, which ends it too.
+    case $mode in close-at-*) [ "$status" -eq 0 ] || fail "$mode: exit status $status" ;; esac
+    echo "$mode: the program ended with status $status, no process left"
     ;;
   dpi-*)
     "$tool" dump "$work/round1.png" "$work/round1-mask.png" 3 >/dev/null 2>&1 ||

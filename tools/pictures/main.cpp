@@ -1,6 +1,7 @@
 // komayuki-pictures <assets folder>: draws the whole picture set and writes
 // pictures/*.bmp, pictures/icon.ico, pictures/icon.png, pictures/icon64.png
-// and preview.png.
+// and preview.png, and the Windows set-up's setup/wizard.bmp,
+// setup/header.bmp and setup/setup.ico.
 #include <QDir>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -13,6 +14,7 @@
 #include "files.h"
 #include "pieces.h"
 #include "preview.h"
+#include "setup_pictures.h"
 #include "shell/pictures.h"
 #include "textures.h"
 
@@ -67,8 +69,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   QDir dir(QString::fromLocal8Bit(argv[1]));
-  if (!dir.mkpath("pictures")) {
-    std::fprintf(stderr, "komayuki-pictures: cannot create %s/pictures\n", argv[1]);
+  if (!dir.mkpath("pictures") || !dir.mkpath("setup")) {
+    std::fprintf(stderr, "komayuki-pictures: cannot create %s/pictures or %s/setup\n", argv[1], argv[1]);
     return 1;
   }
   QFont 和文 = 書体を探す({"/usr/share/fonts/opentype/ipafont-mincho/ipam.ttf",
@@ -95,6 +97,11 @@ int main(int argc, char** argv) {
   // The desktop's larger icon: every pixel doubled, so it stays as crisp.
   ok &= png_書く(印.scaled(64, 64, Qt::IgnoreAspectRatio, Qt::FastTransformation),
                  dir.filePath("pictures/icon64.png"));
+  const QImage 駒[6] = {絵[pic::SITA_SYA], 絵[pic::SITA_KAKU], 絵[pic::SITA_KIN],
+                       絵[pic::SITA_GIN], 絵[pic::SITA_KEI], 絵[pic::SITA_KYOU]};
+  ok &= bmp_書く(導入画面の絵(絵[pic::RABERU], 絵[pic::SITA_OU], 駒), dir.filePath("setup/wizard.bmp"));
+  ok &= bmp_書く(見出しの絵(絵[pic::RABERU]), dir.filePath("setup/header.bmp"));
+  ok &= ico_書く(導入アイコン(印), dir.filePath("setup/setup.ico"));
   QImage sheet = 一覧表(絵, {{"background", 背景}, {"icon", 印}}, 和文P, 欧文);
   ok &= sheet.save(dir.filePath("preview.png"), "PNG");
   if (!ok) {

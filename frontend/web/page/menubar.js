@@ -167,13 +167,8 @@ function komayukiMenubar(bar, run, blocked, leave) {
       }
     },
 
-    // Answers true when the key was the menu's.
+    // Answers true when the key was the menu's; the core opens the bar.
     key(e) {
-      if (e.key === 'F10' && !this.active) {
-        this.light();
-        bar.focus();
-        return true;
-      }
       if (!this.active) return false;
       const last = this.path[this.path.length - 1];
       const lit = this.lit;

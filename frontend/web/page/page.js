@@ -31,6 +31,7 @@
   let wasm = null;  // the Module once the runtime is up
   let ended = false;  // the frame is gone; the core itself takes no input any more
   let factor = 1;  // device pixels per canvas pixel, as the core shows the canvas
+  let crisp = 1;   // 1: each canvas pixel an exact block of device pixels
   // The canvas as panes, as the core lays them out (none: the one window):
   // canvas rectangles, each at its device place and factor.
   let panes = [];
@@ -65,7 +66,7 @@
     frameEl.classList.toggle('beside', panes.length > 0 && barsBeside !== 0);
     frameEl.style.width = `${width / r}px`;
     frameEl.style.height = `${height / r}px`;
-    const [board, side] = panes.length ? panes : [{ left: 0, top: 0, x: 0, y: 0, factor }];
+    const [board, side] = panes.length ? panes : [{ left: 0, top: 0, x: 0, y: 0, factor, crisp }];
     showPane(surface, board);
     canvas.style.margin = `${-board.top}px 0 0 ${-board.left}px`;
     sideEl.hidden = !side;
@@ -73,10 +74,10 @@
       sideCanvas.width = side.width;
       sideCanvas.height = side.height;
       showPane(sideEl, side);
-      sideCanvas.classList.toggle('smooth', !(wasm && wasm._komayuki_whole_factor(side.factor)));
+      sideCanvas.classList.toggle('smooth', !side.crisp);
       copySide();
     }
-    canvas.classList.toggle('smooth', !(wasm && wasm._komayuki_whole_factor(board.factor)));
+    canvas.classList.toggle('smooth', !board.crisp);
     snap();
     showCursor();
   }
@@ -211,8 +212,9 @@
       layout();
     },
 
-    showFactor(f) {
+    show(f, isCrisp) {
       factor = f;
+      crisp = isCrisp;
     },
 
     // The bars' height above the client area and width beside it, in
@@ -227,6 +229,18 @@
     showPanes(list, beside) {
       panes = list;
       barsBeside = beside;
+    },
+
+    // The keyboard's cursor: rectangles of device pixels, four numbers each.
+    cursor(rects, r, g, b) {
+      cursorRects = rects;
+      cursorColour = rgb(r, g, b);
+      showCursor();
+    },
+
+    openMenuBar() {
+      menu.light();
+      menubarEl.focus();
     },
 
     fontFaces(names) {
@@ -354,8 +368,9 @@
 
   // ---- Input to the game ------------------------------------------------
 
+  const menubarEl = document.getElementById('menubar');
   const menu = komayukiMenubar(
-    document.getElementById('menubar'),
+    menubarEl,
     (item) => {
       if (wasm && !box.open) wasm._komayuki_menu(item);
     },
@@ -363,56 +378,58 @@
     () => clientEl.focus(),
   );
   // The board cursor: the core moves it and presses with it; the page
-  // only shows it, over the canvas and never on it.
-  const CURSOR_KEYS = {
-    ArrowLeft: 1, ArrowRight: 2, ArrowUp: 3, ArrowDown: 4,
-    Enter: 5, ' ': 5, Escape: 6, Backspace: 6,
-  };
-  // Its outline is four strips in device pixels of the client area, where
-  // the core's layout puts them.
+  // shows the device pixels it was told, from the stage's corner, over the
+  // canvas and its panes and never on them.
+  let cursorRects = [];
+  let cursorColour = '';
   const cursorEl = document.createElement('div');
   cursorEl.id = 'cursor';
-  cursorEl.hidden = true;
-  const strips = [0, 1, 2, 3].map(() => cursorEl.appendChild(document.createElement('div')));
   stage.appendChild(cursorEl);
   function showCursor() {
-    if (!wasm || !wasm._komayuki_cursor(0)) {
-      cursorEl.hidden = true;
-      return;
-    }
     const r = ratio();
-    const colour = `#${wasm._komayuki_cursor(5).toString(16).padStart(6, '0')}`;
-    strips.forEach((el, i) => {
-      const [left, top, right, bottom] = [0, 1, 2, 3].map((p) => wasm._komayuki_cursor_strip(i, p) / r);
-      Object.assign(el.style, {
-        left: `${left}px`, top: `${top}px`, width: `${right - left}px`, height: `${bottom - top}px`, background: colour,
+    const strips = [];
+    for (let i = 0; i + 3 < cursorRects.length; i += 4) {
+      const [left, top, right, bottom] = cursorRects.slice(i, i + 4);
+      const strip = document.createElement('div');
+      Object.assign(strip.style, {
+        left: `${left / r}px`, top: `${top / r}px`,
+        width: `${(right - left) / r}px`, height: `${(bottom - top) / r}px`,
+        background: cursorColour,
       });
-    });
-    cursorEl.hidden = false;
+      strips.push(strip);
+    }
+    cursorEl.replaceChildren(...strips);
   }
-  window.addEventListener('keydown', (e) => {
-    if (box.open || ended) return;
-    if (menu.key(e)) {
+  // Keys go to the core by their names; what it leaves is the browser's.
+  // Keys on a button, or on the menu bar while it is lit, are theirs.
+  function keyToCore(e, down) {
+    if (!wasm || ended || e.target.closest?.('button, dialog')) return;
+    if (down && menu.active && menu.key(e)) {
       e.preventDefault();
       return;
     }
-    const key = CURSOR_KEYS[e.key];
-    // Keys on a button or the menu bar are theirs.
-    if (!key || !wasm || e.altKey || e.ctrlKey || e.metaKey || e.target.closest?.('button, [role=menubar]')) return;
-    e.preventDefault();
-    wasm._komayuki_key(key);
-    showCursor();
-  });
+    if (menu.active) return;
+    const name = new TextEncoder().encode(e.key.slice(0, 16));
+    const at = wasm._komayuki_key_name();
+    wasm.HEAPU8.set(name, at);
+    wasm.HEAPU8[at + name.length] = 0;
+    const taken = down
+      ? wasm._komayuki_key(e.shiftKey, e.ctrlKey, e.altKey, e.metaKey, e.repeat, e.timeStamp)
+      : wasm._komayuki_key_up();
+    // A key whose handler waits (for a box or a frame) answers before the
+    // core could: it was the core's.
+    if (taken || wasm._komayuki_busy()) e.preventDefault();
+  }
+  window.addEventListener('keydown', (e) => keyToCore(e, true));
+  window.addEventListener('keyup', (e) => keyToCore(e, false));
 
   // A press in device pixels from the stage's corner, which lies on a
   // device pixel (snap); the core maps it through the pane it lands in.
   // Pointer events carry the fractions of a CSS pixel that mouse events
-  // drop; under a pinch zoom they and the client area's rectangle are both
-  // in the page's own CSS pixels.
-  const BUTTONS = { 0: 1, 1: 4, 2: 2 };  // DOM button -> left 1, middle 4, right 2
-  function press(button, shift, [x, y]) {
-    wasm._komayuki_press(button, shift, x, y);
-    showCursor();
+  // drop; under a pinch zoom they and the stage's rectangle are both in the
+  // page's own CSS pixels.
+  function press(button, e, [x, y]) {
+    wasm._komayuki_press(button, e.shiftKey, e.ctrlKey, e.altKey, x, y);
   }
   function devicePoint(e) {
     const r = ratio();
@@ -443,13 +460,11 @@
       touch = { id: e.pointerId, x: e.clientX, y: e.clientY, at };
       touch.timer = setTimeout(() => {
         dropTouch();
-        press(2, 0, at);
+        press(2, {}, at);
       }, LONG_PRESS_MS);
       return;
     }
-    const button = BUTTONS[e.button];
-    if (!button) return;
-    press(button, (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0), devicePoint(e));
+    press(e.button, e, devicePoint(e));
   });
   clientEl.addEventListener('pointermove', (e) => {
     if (touch && e.pointerId === touch.id && Math.hypot(e.clientX - touch.x, e.clientY - touch.y) > STILL_PX) dropTouch();
@@ -459,7 +474,7 @@
     if (!touch || e.pointerId !== touch.id) return;
     const { at } = touch;
     dropTouch();
-    press(1, 0, at);
+    press(0, {}, at);
   });
   // A finger's lift is its press: no click follows it onto what the press
   // opened (a box's OK where the finger was).
@@ -474,15 +489,22 @@
 
   // ---- Sounds -----------------------------------------------------------
 
-  // The WAV files are fetched once the first frame is up and decoded at
-  // once, offline; they play once a press or a key has allowed an audio
-  // context. Until then every sound stays silent.
+  // The build's own files, as assemble.py named them by their content.
+  const BUILD = window.komayukiBuild;
+
+  // The MP3s are fetched once, at the first press or once the page has
+  // settled after its first frame, and decoded at once, offline; they play
+  // once a press or a key has allowed an audio context. Until then every
+  // sound stays silent.
   const sound = {
     ctx: null,
     buffers: new Map(),
     refused: false,
+    asked: false,
 
     load() {
+      if (this.asked) return;
+      this.asked = true;
       let decoder;
       try {
         decoder = new OfflineAudioContext(1, 1, 44100);
@@ -490,18 +512,14 @@
         console.warn('KOMAYUKI: the browser decodes no audio; sounds stay silent');
         return;
       }
-      fetch('sounds/sounds.json')
-        .then((r) => (r.ok ? r.json() : []))
-        .then((names) => {
-          for (const name of names) {
-            fetch(`sounds/${encodeURIComponent(name)}.wav`)
-              .then((r) => (r.ok ? r.arrayBuffer() : Promise.reject(new Error(r.status))))
-              .then((bytes) => decoder.decodeAudioData(bytes))
-              .then((buffer) => this.buffers.set(name, buffer))
-              .catch(() => console.warn(`KOMAYUKI: sound "${name}" did not load; it stays silent`));
-          }
-        })
-        .catch(() => console.warn('KOMAYUKI: the sound list did not load; sounds stay silent'));
+      for (const [name, file] of Object.entries(BUILD.sounds)) {
+        // Named by its content: whatever copy the browser holds is the right one.
+        fetch(file, { cache: 'force-cache' })
+          .then((r) => (r.ok ? r.arrayBuffer() : Promise.reject(new Error(r.status))))
+          .then((bytes) => decoder.decodeAudioData(bytes))
+          .then((buffer) => this.buffers.set(name, buffer))
+          .catch(() => console.warn(`KOMAYUKI: sound "${name}" did not load; it stays silent`));
+      }
     },
 
     start() {
@@ -533,82 +551,135 @@
     },
   };
   // The events that let a page start audio: a mouse's press, a finger's
-  // lift, a key.
+  // lift, a key. Any press fetches the sounds.
   const allowAudio = (e) => {
+    sound.load();
     if (e.type !== 'pointerdown' || e.pointerType === 'mouse') sound.start();
   };
   for (const type of ['pointerdown', 'pointerup', 'keydown']) window.addEventListener(type, allowAudio, true);
 
   // ---- Loading ----------------------------------------------------------
 
+  const RUNTIME_WAIT_MS = 10000;  // the runtime's script ran, the .wasm came, and no start
+
+  // A Japanese text's phrases ("|" between them) each kept on one line.
+  function phrased(el, text) {
+    el.replaceChildren(...text.split('|').map((part) => {
+      const span = document.createElement('span');
+      span.className = 'phrase';
+      span.textContent = part;
+      return span;
+    }));
+  }
+
   // What is loading, and how far, until the first frame: the first file
   // still awaited, the .wasm's bytes as they come.
   const loadingWhat = document.getElementById('loading-what');
+  const loadingEn = document.getElementById('loading-en');
   const loadingBytes = document.getElementById('loading-bytes');
-  const awaited = new Map([['komayuki.wasm', []], ['komayuki.js', []]]);
+  const awaited = new Map([[BUILD.wasm, []], [BUILD.script, []]]);
   function loading(file, done, total) {
     if (done === null) awaited.delete(file);
     else awaited.set(file, [done, total]);
     const [what, [got, all] = []] = awaited.entries().next().value || [];
     if (!what) return;
-    loadingWhat.textContent = `読み込み中… ${what}`;
+    phrased(loadingWhat, `読み込み中…|${what}`);
+    loadingEn.textContent = `Loading ${what}…`;
     loadingBytes.textContent =
       got === undefined ? '' : all ? `${kb(got)} / ${kb(all)} KB` : `${kb(got)} KB`;
   }
   const kb = (n) => (n / 1024).toFixed(1);
 
   // Loading or starting went wrong: the message in place of the canvas,
-  // Japanese first, and a button that loads the page again.
+  // Japanese first, and a button that repairs and loads the page again.
   const FAILURES = {
-    load: ['KOMAYUKI を読み込めませんでした（{file}）。通信を確かめて、もう一度お試しください。',
+    load: ['KOMAYUKI を|読み込めませんでした|（{file}）。|通信を|確かめて、|もう一度|お試しください。',
       'KOMAYUKI could not be loaded ({file}). Check the connection and try again.'],
-    start: ['KOMAYUKI のプログラムを開始できませんでした（{file}）。',
-      'The KOMAYUKI program could not be started ({file}).'],
-    wasm: ['このブラウザでは KOMAYUKI を動かせません（WebAssembly に対応していません）。',
+    damaged: ['{file} が|壊れて|届きました。|もう一度|読み込むと、|取り直します。',
+      '{file} arrived damaged. Try again to fetch it anew.'],
+    offline: ['オフラインのため、|{file} を|読み込めません。|この版は|まだ|保存されていません。|' +
+      '通信できる|ところで|もう一度|お試しください。',
+    'You are offline, and {file} is not saved for offline play yet. Connect to the network and try again.'],
+    start: ['KOMAYUKI の|プログラムを|開始できませんでした|（{file}）。|もう一度|お試しください。',
+      'The KOMAYUKI program could not be started ({file}). Try again.'],
+    wasm: ['このブラウザでは|KOMAYUKI を|動かせません|（WebAssembly に|対応していません）。',
       'This browser cannot run KOMAYUKI: it lacks WebAssembly.'],
   };
   let failedAlready = false;
+  let failedFile = null;
+  let runtimeTimer = 0;
   function fail(kind, file, detail) {
     if (failedAlready || started) return;
     failedAlready = true;
+    failedFile = file;
+    clearTimeout(runtimeTimer);
     if (detail) console.warn(`KOMAYUKI: ${file}: ${detail}`);
-    const [ja, en] = FAILURES[kind].map((t) => t.replace('{file}', file));
-    document.getElementById('failed-ja').textContent = ja;
+    const offline = navigator.onLine === false && (kind === 'load' || kind === 'damaged');
+    const [ja, en] = FAILURES[offline ? 'offline' : kind].map((t) => t.replaceAll('{file}', file));
+    phrased(document.getElementById('failed-ja'), ja);
     document.getElementById('failed-en').textContent = en;
     loadingEl.hidden = true;
     document.getElementById('failed').hidden = false;
     document.getElementById('retry').focus();
   }
-  document.getElementById('retry').addEventListener('click', () => location.reload());
 
-  // The .wasm, fetched (preloaded by index.html) and compiled as it comes
-  // while the runtime's script still loads; a copy of the answer is read
-  // alongside to count its bytes.
+  // The retry drops the failed file from every offline copy, so that the
+  // worker fetches it anew past every cache, and loads the page again.
+  async function retry() {
+    try {
+      const url = new URL(failedFile, location.href).href;
+      for (const name of await caches.keys()) {
+        if (name.startsWith('komayuki-')) await (await caches.open(name)).delete(url);
+      }
+    } catch (err) {
+      // no offline copy to repair
+    }
+    location.reload();
+  }
+  document.getElementById('retry').addEventListener('click', retry);
+
+  async function matches(bytes, hash) {
+    // Outside a secure context there is no digest; the compile still checks the form.
+    if (!(window.crypto && crypto.subtle)) return true;
+    const digest = new Uint8Array(await crypto.subtle.digest('SHA-256', bytes));
+    return [...digest].map((b) => b.toString(16).padStart(2, '0')).join('') === hash;
+  }
+
+  // The .wasm, fetched (preloaded by index.html) while the runtime's
+  // script still loads, its bytes counted as they come, checked against
+  // the build's hash and compiled.
   const as = (kind) => (err) => Promise.reject(err.kind ? err : Object.assign(err, { kind }));
   function compileWasm() {
-    const file = 'komayuki.wasm';
+    const file = BUILD.wasm;
     loading(file, 0);
     return fetch(file)
-      .then((r) => {
+      .then(async (r) => {
         if (!r.ok) throw Object.assign(new Error(`HTTP ${r.status}`), { kind: 'load' });
-        const compiled = WebAssembly.compileStreaming(r.clone()).catch(as('start'));
         // A compressed answer's length counts other bytes than the body's.
         const total = r.headers.get('Content-Encoding') ? 0 : Number(r.headers.get('Content-Length')) || 0;
-        const counted = (async () => {
-          let done = 0;
+        const chunks = [];
+        let done = 0;
+        try {
           for (const reader = r.body.getReader(); ;) {
             const { done: end, value } = await reader.read();
             if (end) break;
+            chunks.push(value);
             done += value.length;
             loading(file, done, total);
           }
-          loading(file, null);
-        })();
-        return Promise.all([compiled, counted]).then(([module]) => module);
+        } catch (err) {
+          throw Object.assign(err, { kind: 'damaged' });  // cut off while it came
+        }
+        loading(file, null);
+        const bytes = await new Blob(chunks).arrayBuffer();
+        if (!(await matches(bytes, BUILD.sha256[file]))) {
+          throw Object.assign(new Error(`${bytes.byteLength} bytes that are not this build's`), { kind: 'damaged' });
+        }
+        return WebAssembly.compile(bytes).catch(as('start'));
       })
       .catch(as('load'));
   }
-  const failed = (err) => fail(err.kind || 'start', 'komayuki.wasm', err.message);
+  const failed = (err) => fail(err.kind || 'start', BUILD.wasm, err.message);
   let compiled = null;
 
   // The runtime asks for the instance once its script has run.
@@ -624,17 +695,24 @@
     return {};
   }
 
-  // The pictures inside the .wasm are deflated: inflated into the wasm's
-  // own buffer before the core reads them.
-  async function unpackPictures(m) {
-    const [from, length, into, size] = [0, 1, 2, 3].map((p) => m._komayuki_packed(p));
-    const stream = new Blob([m.HEAPU8.slice(from, from + length)]).stream().pipeThrough(new DecompressionStream('deflate'));
-    const bytes = new Uint8Array(await new Response(stream).arrayBuffer());
-    if (bytes.length !== size) throw new Error(`${bytes.length} bytes of pictures, not ${size}`);
-    m.HEAPU8.set(bytes, into);
-  }
-
   // ---- Start ------------------------------------------------------------
+
+  // After the first frame: the offline copy of this build, and the sounds
+  // once the page is idle. The worker hears which build this page runs,
+  // so that it keeps that build's files while the page is open.
+  function keepOffline() {
+    const idle = () => (window.requestIdleCallback || setTimeout)(() => sound.load(), { timeout: 2000 });
+    const workers = navigator.serviceWorker;
+    if (!workers) {
+      idle();
+      return;
+    }
+    const tell = () => workers.controller && workers.controller.postMessage({ komayukiBuild: BUILD.version });
+    workers.addEventListener('controllerchange', tell);
+    tell();
+    workers.register('sw.js').catch((err) => console.warn(`KOMAYUKI: no offline copy: ${err.message}`));
+    workers.ready.then(idle);
+  }
 
   let fontSettled = false;
   let runtimeReady = false;
@@ -642,17 +720,10 @@
   function startWhenReady() {
     if (!fontSettled || !runtimeReady || started || failedAlready) return;
     started = true;
+    clearTimeout(runtimeTimer);
     loadingEl.hidden = true;
     wasm._komayuki_start();
-    // After the first frame: the sounds, and the files kept for offline play.
-    requestAnimationFrame(() =>
-      afterPaint(() => {
-        sound.load();
-        if (navigator.serviceWorker) {
-          navigator.serviceWorker.register('sw.js').catch((err) => console.warn(`KOMAYUKI: no offline copy: ${err.message}`));
-        }
-      }),
-    );
+    requestAnimationFrame(() => afterPaint(keepOffline));
   }
 
   // The font's bytes come by fetch, which the load event does not wait
@@ -668,9 +739,10 @@
     fontWait.abort();
     settle(false);
   }, FONT_WAIT_MS);
-  fetch(FONT_FILE, { signal: fontWait.signal })
+  fetch(BUILD.font, { signal: fontWait.signal })
     .then((r) => (r.ok ? r.arrayBuffer() : Promise.reject(new Error(r.status))))
-    .then((bytes) => {
+    .then(async (bytes) => {
+      if (!(await matches(bytes, BUILD.sha256[BUILD.font]))) throw new Error('not the build\'s font');
       const face = new FontFace(FONT_FAMILY, bytes);
       document.fonts.add(face);
       return face.load();
@@ -688,7 +760,7 @@
   });
 
   firstLayout();
-  if (typeof WebAssembly !== 'object' || typeof DecompressionStream !== 'function') {
+  if (typeof WebAssembly !== 'object') {
     fail('wasm', 'WebAssembly');
     return;
   }
@@ -697,25 +769,33 @@
   window.Module = {
     page,
     instantiateWasm,
+    // The pictures inside the .wasm are deflated; the program inflates
+    // them itself when it starts.
     onRuntimeInitialized() {
-      const m = window.Module;
-      unpackPictures(m).then(
-        () => {
-          wasm = m;
-          runtimeReady = true;
-          startWhenReady();
-        },
-        (err) => fail('start', 'komayuki.wasm', err.message),
-      );
+      wasm = window.Module;
+      runtimeReady = true;
+      startWhenReady();
     },
     onAbort(what) {
-      fail('start', 'komayuki.wasm', String(what));
+      fail('start', BUILD.wasm, String(what));
     },
   };
+  // The runtime's script, checked by its integrity: one that does not come
+  // or comes cut fails to load; one that throws, or runs and never starts
+  // the runtime within RUNTIME_WAIT_MS of the .wasm's arrival, fails to start.
   const runtime = document.createElement('script');
-  runtime.src = 'komayuki.js';
+  runtime.src = BUILD.script;
+  runtime.integrity = document.querySelector('link[rel=preload][as=script]').integrity;
   runtime.async = true;
-  runtime.onload = () => loading('komayuki.js', null);
-  runtime.onerror = () => fail('load', 'komayuki.js');
+  window.addEventListener('error', (e) => {
+    if (e.filename === runtime.src) fail('start', BUILD.script, e.message);
+  });
+  runtime.onload = () => {
+    loading(BUILD.script, null);
+    compiled.then(() => {
+      if (!runtimeReady) runtimeTimer = setTimeout(() => runtimeReady || fail('start', BUILD.script, 'the runtime never started'), RUNTIME_WAIT_MS);
+    }, () => {});
+  };
+  runtime.onerror = () => fail('load', BUILD.script);
   document.body.appendChild(runtime);
 })();

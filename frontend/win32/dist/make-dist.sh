@@ -2,6 +2,8 @@
 # Packs the built Windows program for players: a zip of one folder (the
 # program, its six sounds, a read-me) and an installer made with NSIS.
 # usage: make-dist.sh WIN32_BUILD_DIR OUT_DIR
+#   KOMAYUKI_DIST_STAGE  the folder it stages the files in (the build
+#                        tree's dist-stage unless set), for runs side by side
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../../.." && pwd)
@@ -14,8 +16,9 @@ exe=$build/KOMAYUKI.exe
   echo "make-dist: no $exe: build the Windows program first" >&2
   exit 1
 }
-stage=$build/dist-stage/KOMAYUKI
-rm -rf "$build/dist-stage"
+stage_root=${KOMAYUKI_DIST_STAGE:-$build/dist-stage}
+stage=$stage_root/KOMAYUKI
+rm -rf "$stage_root"
 mkdir -p "$stage"
 cp "$exe" "$stage/"
 # The sounds the build put beside the program.
@@ -43,15 +46,15 @@ os.replace(target + ".part", target)
 PY
 
 # The installer writes the staged files and its uninstaller deletes them,
-# each by its name: nothing else in the folder is touched.
+# each by its name: nothing else in the folder is touched. The macro runs
+# one step of the script's on each name.
 {
-  printf '\xef\xbb\xbf!macro KOMAYUKI_INSTALL_FILES\n'
-  for f in "$stage"/*; do printf '  File "%s"\n' "$f"; done
-  printf '!macroend\n!macro KOMAYUKI_DELETE_FILES\n'
-  for f in "$stage"/*; do printf '  Delete "$INSTDIR\\%s"\n' "$(basename "$f")"; done
+  printf '\xef\xbb\xbf!macro KOMAYUKI_FILES step\n'
+  for f in "$stage"/*; do printf '  !insertmacro ${step} "%s"\n' "$(basename "$f")"; done
   printf '!macroend\n'
-} >"$build/dist-stage/files.nsh"
-cp "$root/assets/pictures/icon.ico" "$build/dist-stage/KOMAYUKI.ico"
-makensis -V2 -INPUTCHARSET UTF8 "-DSTAGE=$stage" "-DFILES=$build/dist-stage/files.nsh" \
-  "-DICON=$build/dist-stage/KOMAYUKI.ico" "-DOUT=$out/KOMAYUKI-setup.exe" "$here/KOMAYUKI.nsi"
+} >"$stage_root/files.nsh"
+pictures=$root/assets/setup
+makensis -V2 -INPUTCHARSET UTF8 "-DSTAGE=$stage" "-DFILES=$stage_root/files.nsh" \
+  "-DICON=$pictures/setup.ico" "-DWIZARD=$pictures/wizard.bmp" "-DHEADER=$pictures/header.bmp" \
+  "-DOUT=$out/KOMAYUKI-setup.exe" "$here/KOMAYUKI.nsi"
 echo "made $out/KOMAYUKI-win32.zip and $out/KOMAYUKI-setup.exe"

@@ -1,4 +1,4 @@
-// Twips to pixels, written once for every backend. The canvas is kept at
+// Twips to canvas pixels, written once for the core. The canvas is kept at
 // the usual screen setting of 15 twips per pixel; every conversion goes
 // through to_px so that neighbouring outlines, pictures and texts meet on
 // exactly the same pixel.

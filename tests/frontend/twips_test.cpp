@@ -1,5 +1,5 @@
 // Twips to pixels and the whole-number scale of a denser screen.
-#include "shell/twips.h"
+#include "frontend/twips.h"
 
 #include <gtest/gtest.h>
 
