@@ -119,6 +119,11 @@ state() {
 unchanged_since() {
   [ "$(state)" = "$1" ] || fail "$2 changed: $(diff <(echo "$1") <(state) | grep '^[<>]' | head -5 | tr '\n' ' ')"
 }
+# The run just made ($3) refused with status $1 and left the state $2 as it was.
+refused_with() {
+  [ "$status" -eq "$1" ] || fail "$3 exited with status $status, not $1"
+  unchanged_since "$2" "$3"
+}
 # The ids of this prefix's Windows processes of program $1.
 windows_pids() {
   local p
@@ -229,12 +234,10 @@ running)
   start_installed "$dir"
   before=$(state)
   setup_into "$dir"
-  [ "$status" -eq 5 ] || fail "set-up over the running program exited with status $status, not 5"
-  unchanged_since "$before" "set-up over the running program"
+  refused_with 5 "$before" "set-up over the running program"
   echo "set-up over the running program: status $status, nothing changed"
   uninstall_waiting "$dir"
-  [ "$status" -eq 5 ] || fail "the uninstaller beside the running program exited with status $status, not 5"
-  unchanged_since "$before" "the uninstaller beside the running program"
+  refused_with 5 "$before" "the uninstaller beside the running program"
   echo "the uninstaller beside the running program: status $status, nothing changed"
   stop_installed
   # The old install marked: every file must be the new one afterwards.
@@ -306,8 +309,7 @@ folders)
   installed_in "$one"
   before=$(state)
   setup_into "$two"
-  [ "$status" -eq 4 ] || fail "set-up into a second folder exited with status $status, not 4"
-  unchanged_since "$before" "set-up into a second folder"
+  refused_with 4 "$before" "set-up into a second folder"
   echo "set-up into $two beside the install in $one: status $status, nothing written; the entry stays $one"
   uninstall "$one"
   install "$two"
