@@ -11,6 +11,7 @@ const fs = require('node:fs');
 const path = require('node:path');
 const assert = require('node:assert/strict');
 const h = require('./harness');
+const { readBuild } = require('./builds');
 
 const ctx = h.session();
 const scratch = h.scratch('touch-');
@@ -248,7 +249,7 @@ describe('the frame before the first frame', () => {
   // or its failure state.
   async function before(options, answer) {
     const page = await (await h.context(ctx.browser, options)).newPage();
-    await page.route('**/komayuki.wasm', (r) => (answer ? r.abort() : undefined));
+    await page.route(`**/${readBuild(h.PAGE_DIR).wasm}`, (r) => (answer ? r.abort() : undefined));
     await page.goto(ctx.server.url, { waitUntil: 'commit' });
     await page.locator(answer ? '#failed' : '#loading').waitFor({ state: 'visible' });
     const rect = await frame(page);
