@@ -51,17 +51,16 @@ placed_canvas() {
 # The screen row where the canvas starts, below the menu bar of the window
 # at $wx $wy $ww (shown $scale times, 1 unless set): the first strongly
 # green row at its right edge, where only background tiles lie.
+# The column is read by one convert: one for each of its up to 161 rows
+# took 6 s, and 11 s on two busy cores, on a window not yet painted,
+# longer than the callers wait.
 canvas_top() {
-  local x=$((wx + ww - 8)) y r g b
+  local x=$((wx + ww - 8)) y0=$((wy > 0 ? wy : 0)) y1=$((wy + 80 * ${scale:-1}))
   shot
-  for y in $(seq $((wy > 0 ? wy : 0)) $((wy + 80 * ${scale:-1}))); do
-    read -r r g b < <(pixel "$x" "$y")
-    if [ $((g - r)) -gt 60 ]; then
-      echo "$y"
-      return 0
-    fi
-  done
-  return 1
+  # txt: lines "0,ROW: (R,G,B) ...".
+  convert "$work/shot.png" -crop "1x$((y1 - y0 + 1))+$x+$y0" +repage -depth 8 txt:- |
+    awk -F '[,:() ]+' -v y0="$y0" '!found && NR > 1 && $4 - $3 > 60 { print y0 + $2; found = 1 }
+      END { exit !found }'
 }
 
 # The cell centres of a round's shortest solution, "x1 y1 x2 y2" a move,
