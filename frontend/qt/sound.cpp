@@ -129,10 +129,19 @@ void complain(SoundDevice& device, const std::string& what) {
   if (write(real_stderr, line.data(), line.size()) < 0) return;
 }
 
+// SDL's audio set-up and tear-down are not safe on two threads at once: a
+// device still closing on its thread while the next one opens (a window made
+// again in the same process) would crash inside SDL. The GUI thread never
+// takes this lock, so a device that hangs holds up only these threads.
+std::mutex sdl_setup;
+
 void close_device(SoundDevice& device) {
   if (device.close_taken.exchange(1)) return;
-  device.sdl.CloseAudioDevice(device.id);
-  device.sdl.QuitSubSystem(SDL_INIT_AUDIO);
+  {
+    std::lock_guard<std::mutex> setup(sdl_setup);
+    device.sdl.CloseAudioDevice(device.id);
+    device.sdl.QuitSubSystem(SDL_INIT_AUDIO);
+  }
   std::lock_guard<std::mutex> hold(device.closing);
   device.closed = 1;
   device.closed_signal.notify_all();
@@ -143,6 +152,7 @@ void open_device(const std::shared_ptr<SoundDevice>& shared) {
   SoundDevice& device = *shared;
   std::string error = load(device.sdl);
   if (error.empty()) {
+    std::lock_guard<std::mutex> setup(sdl_setup);
     QuietStderr quiet;
     device.sdl.SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (device.sdl.InitSubSystem(SDL_INIT_AUDIO) != 0) {
