@@ -79,7 +79,9 @@ async function until(page, fn, arg, ms = 20000) {
   }
 }
 
-// Asks for the worker anew and waits until no new one installs or waits.
+// Asks for the worker anew and waits until no new one installs or waits:
+// on two busy cores a new worker, which checks every file of its build
+// before it installs, once had not settled after 20 s.
 async function settled(page) {
   await page.evaluate(async () => {
     const r = await navigator.serviceWorker.getRegistration();
@@ -88,7 +90,7 @@ async function settled(page) {
   await until(page, async () => {
     const r = await navigator.serviceWorker.getRegistration();
     return !!r && !r.installing && !r.waiting && !!r.active && r.active.state === 'activated';
-  });
+  }, undefined, 60000);
 }
 
 // Waits until the worker controls the page and has kept every file of its build.
