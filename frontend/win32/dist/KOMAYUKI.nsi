@@ -392,6 +392,9 @@ FunctionEnd
 !macro DELETE_OLD name
   Delete "$INSTDIR\${OLD}\${name}"
 !macroend
+!macro DELETE_NEW name
+  Delete "$INSTDIR\${NEW}\${name}"
+!macroend
 !macro EACH_FILE step
   !insertmacro KOMAYUKI_FILES ${step}
   !insertmacro ${step} "uninstall.exe"
@@ -471,6 +474,17 @@ Section "KOMAYUKI"
     !insertmacro FAIL ${EXIT_FILES} "$(LeftBehind)"
   ${EndIf}
 SectionEnd
+
+; Abort in NSIS's own box for a file it cannot write ends the section at
+; once, while the new files are still beside the old install: they go, and
+; so do the folders set-up made. After a failure of our own this finds
+; nothing left to do.
+Function .onInstFailed
+  !insertmacro EACH_FILE DELETE_NEW
+  RMDir "$INSTDIR\${NEW}"
+  RMDir "$INSTDIR\${OLD}"
+  Call RemoveMade
+FunctionEnd
 
 Function un.onInit
   !insertmacro ONE_AT_A_TIME
