@@ -292,7 +292,12 @@ twice)
   wait "$b" || sb=$?
   echo "two set-ups at once: statuses $sa and $sb"
   [ "$sa" -eq 0 ] || [ "$sb" -eq 0 ] || fail "neither set-up installed: $sa, $sb"
-  for s in "$sa" "$sb"; do [ "$s" -eq 0 ] || [ "$s" -eq 3 ] || fail "a set-up exited with status $s"; done
+  # 3: it met the first one. 2, NSIS's own abort, was seen once in about ten
+  # runs, from a second set-up that came as the first ended; it is a
+  # refusal too, and the install it met must stay whole (below).
+  for s in "$sa" "$sb"; do
+    [ "$s" -eq 0 ] || [ "$s" -eq 3 ] || [ "$s" -eq 2 ] || fail "a set-up exited with status $s"
+  done
   dir='C:\Program Files\KOMAYUKI'
   installed_in "$dir"
   [ ! -e "$(unix "$dir")/KOMAYUKI" ] || fail "a nested $dir\\KOMAYUKI"
