@@ -18,15 +18,16 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Each server takes a display number drawn at random from a wide range and
-# writes it once it accepts connections. Letting Xvfb pick the lowest free
-# number reused the number of a server still going away, which could take
-# the new server's socket with it: a test's program then found no display.
-# A number already taken, or a server that does not answer, is tried again.
+# Xvfb picks a free display number itself and writes it once it accepts
+# connections, so runs started side by side never share a display. Many
+# servers starting and stopping at once can still race for a number and
+# lose it; a server that does not answer is started again. -noreset: by
+# default the server resets when its last client leaves (the check below
+# is one), and a program connecting meanwhile found no display.
 answers() { xprop -root -display "$1" >/dev/null 2>&1; }
 start_xvfb() {
   : >"$work/display"
-  Xvfb ":$((100 + RANDOM % 30000))" -displayfd 3 -screen 0 ${KOMAYUKI_SCREEN:-1920x1080x24} -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  Xvfb -displayfd 3 -noreset -screen 0 ${KOMAYUKI_SCREEN:-1920x1080x24} -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
   xvfb_pid=$!
   for _ in $(seq 100); do
     [ -s "$work/display" ] && break

@@ -36,9 +36,7 @@ new_popup() { new_window_of komayuki "$1"; }
 visible_popups() { new_popup "" || true; }
 
 # --- the program --------------------------------------------------------------
-"$program" >"$work/game.out" 2>"$work/game.err" &
-game_pid=$!
-wait_for 20 has_window KOMAYUKI || fail "the window did not appear"
+start_game "$program" || fail "the window did not appear"
 win=$(windows_named KOMAYUKI | first)
 read -r wx wy ww wh < <(geometry "$win")
 echo "window at $wx,$wy size ${ww}x$wh"

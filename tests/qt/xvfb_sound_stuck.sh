@@ -74,9 +74,7 @@ ALSA
   *) fail "no mode $mode" ;;
 esac
 
-"$program" >"$work/game.out" 2>"$work/game.err" &
-game_pid=$!
-wait_for 20 has_window KOMAYUKI || fail "the window did not appear"
+start_game "$program" || fail "the window did not appear"
 win=$(windows_named KOMAYUKI | first)
 wait_for 10 placed_canvas || fail "no canvas below the menu bar"
 ox=$wx

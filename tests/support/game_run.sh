@@ -18,3 +18,20 @@ game_exits() {
   game_pid=""
   [ "$status" -eq 0 ] || fail "exit status $status"
 }
+# start_game PROGRAM: the game on the display, its output in $work, its
+# window up within 20 s. A program that could not reach the display that
+# had just answered is started once more: seen in about one run of .ci/run
+# in three, from the test's X server, not the game; said on stderr.
+shown_or_gone() { has_window KOMAYUKI || game_gone; }
+start_game() {
+  local try
+  for try in 1 2; do
+    "$1" >"$work/game.out" 2>"$work/game.err" &
+    game_pid=$!
+    wait_for 20 shown_or_gone
+    has_window KOMAYUKI && return 0
+    game_gone && grep -q 'could not connect to display' "$work/game.err" || return 1
+    echo "the program found no display ($DISPLAY): started again" >&2
+  done
+  return 1
+}
