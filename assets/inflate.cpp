@@ -196,10 +196,18 @@ long inflate_zlib(const unsigned char* data, unsigned long size, unsigned char* 
   // The Adler-32 of what came out, after the last block, most significant byte first.
   const unsigned char* sum = data + size - 4;
   if (in.at != in.size) return -1;
+  // The remainders taken once per 5,552 bytes, the most that cannot
+  // overflow 32 bits (RFC 1950's own advice): a remainder per byte was
+  // half the time of inflating the picture set.
   unsigned long a = 1, b = 0;
-  for (unsigned long i = 0; i < out.at; i++) {
-    a = (a + into[i]) % 65521;
-    b = (b + a) % 65521;
+  for (unsigned long i = 0; i < out.at;) {
+    const unsigned long end = out.at - i > 5552 ? i + 5552 : out.at;
+    for (; i < end; i++) {
+      a += into[i];
+      b += a;
+    }
+    a %= 65521;
+    b %= 65521;
   }
   const unsigned long want = static_cast<unsigned long>(sum[0]) << 24 | sum[1] << 16 | sum[2] << 8 | sum[3];
   if ((b << 16 | a) != want) return -1;

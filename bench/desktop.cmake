@@ -1,11 +1,12 @@
-# The desktop program's start-up time, peak RSS and idle CPU against
+# The desktop program's start-up time (launch to drawn), peak RSS and idle CPU against
 # sgt-fifteen, under Xvfb; `make bench` runs it.
+add_executable(frame_watch ${CMAKE_CURRENT_LIST_DIR}/frame_watch.cpp)
 if(TARGET komayuki)
   add_custom_target(
     run_bench_desktop
-    COMMAND bash ${PROJECT_SOURCE_DIR}/tools/with-xvfb.sh bash ${CMAKE_CURRENT_LIST_DIR}/desktop.sh
-            $<TARGET_FILE:komayuki>
-    DEPENDS komayuki
+    COMMAND env KOMAYUKI_FRAMEBUFFER=1 bash ${PROJECT_SOURCE_DIR}/tools/with-xvfb.sh bash
+            ${CMAKE_CURRENT_LIST_DIR}/desktop.sh $<TARGET_FILE:frame_watch> $<TARGET_FILE:komayuki>
+    DEPENDS komayuki frame_watch
     USES_TERMINAL
     COMMENT "Desktop start-up benchmark")
   add_dependencies(bench run_bench_desktop)

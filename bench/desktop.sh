@@ -1,31 +1,35 @@
 #!/usr/bin/env bash
 # Start-up, memory and idle CPU of the desktop program against Debian's
-# sgt-fifteen, both under Xvfb: five starts each, the median time from
-# starting the process to its window being mapped, the median peak RSS and
-# the median CPU use over a few idle seconds after the window appeared.
+# sgt-fifteen, both under Xvfb, their starts taken in turn: the median time
+# from launch to the first frame drawn (read off Xvfb's screen memory by
+# frame_watch) and to the window mapped, the median peak RSS and the
+# median CPU use over a few idle seconds once the frame was drawn.
 #
-# usage: tools/with-xvfb.sh bash desktop.sh PROGRAM [RUNS]
+# usage: KOMAYUKI_FRAMEBUFFER=1 tools/with-xvfb.sh bash desktop.sh FRAME_WATCH PROGRAM [RUNS]
 set -euo pipefail
 
-program=$1
-runs=${2:-5}
+frame_watch=$1
+program=$2
+runs=${3:-11}
 other=/usr/games/sgt-fifteen
 idle_seconds=3
+# The start-up target: launch to drawn at most this share of sgt-fifteen's.
+target=0.45
 work=$(mktemp -d)
 cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
 
-for tool in Xvfb xev xdpyinfo /usr/bin/time "$other"; do
+for tool in Xvfb xev "$other" "$frame_watch"; do
   command -v "$tool" >/dev/null || {
     echo "desktop benchmark: $tool is missing (tools/install-deps.sh --bench)" >&2
     exit 1
   }
 done
 
-[ -n "${DISPLAY:-}" ] || {
-  echo "desktop benchmark: no display: run under tools/with-xvfb.sh" >&2
+[ -n "${DISPLAY:-}" ] && [ -f "${KOMAYUKI_FRAMEBUFFER:-}" ] || {
+  echo "desktop benchmark: run under KOMAYUKI_FRAMEBUFFER=1 tools/with-xvfb.sh" >&2
   exit 1
 }
 export XDG_RUNTIME_DIR=$work
@@ -35,13 +39,14 @@ unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 # utime + stime of a process, in clock ticks.
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 
-# One start: prints "milliseconds-to-map peak-RSS-KiB idle-CPU-percent".
+# One start: prints "ms-to-drawn ms-to-mapped peak-RSS-KiB idle-CPU-percent".
 one_start() {
   map_watch_start
   local start
   start=$(now_ns)
-  /usr/bin/time -v -o "$work/time.txt" "$@" >/dev/null 2>&1 &
-  local time_pid=$!
+  # The program's frame is the screen it settles on for half a second.
+  "$frame_watch" "$KOMAYUKI_FRAMEBUFFER" 500 20000 "$@" >"$work/drawn" &
+  local watch_pid=$!
   local mapped="" line
   while IFS= read -r -t 20 line <&3; do
     case $line in MapNotify*)
@@ -51,12 +56,11 @@ one_start() {
     esac
   done
   map_watch_stop
-  local pid
-  # The program itself is the child of time.
-  # (Processes come and go while /proc is read, so no failure counts here.)
-  pid=$(pgrep -P "$time_pid" 2>/dev/null | awk 'NR == 1' || true)
-  local idle="?"
-  if [ -n "$mapped" ] && [ -n "$pid" ]; then
+  local status=0 drawn pid
+  wait "$watch_pid" || status=$?
+  read -r drawn _ _ pid <"$work/drawn"
+  local idle="?" rss="?"
+  if [ "$status" = 0 ] && [ -d "/proc/$pid" ]; then
     sleep 1
     local before after
     before=$(cpu_ticks "$pid")
@@ -64,45 +68,52 @@ one_start() {
     after=$(cpu_ticks "$pid")
     idle=$(awk -v d=$((after - before)) -v hz="$(getconf CLK_TCK)" -v s="$idle_seconds" \
       'BEGIN {printf "%.1f", 100 * d / hz / s}')
+    rss=$(awk '/^VmHWM:/ {print $2}' "/proc/$pid/status")
   fi
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-  wait "$time_pid" 2>/dev/null || true
-  local rss
-  rss=$(awk -F': ' '/Maximum resident set size/ {print $2}' "$work/time.txt")
-  if [ -z "$mapped" ]; then
-    echo "desktop benchmark: no window from $*" >&2
+  # The program was frame_watch's child: it is gone once /proc says so, or
+  # shows it dead and waiting for whoever took it over to reap it.
+  kill "$pid" 2>/dev/null || true
+  for _ in $(seq 100); do
+    [ -d "/proc/$pid" ] && [ "$(awk '{print $3}' "/proc/$pid/stat" 2>/dev/null)" != Z ] || break
+    sleep 0.05
+  done
+  if [ "$status" != 0 ] || [ -z "$mapped" ]; then
+    echo "desktop benchmark: no window drawn by $*" >&2
     return 1
   fi
-  echo "$(((mapped - start) / 1000000)) $rss $idle"
+  echo "$drawn $(((mapped - start) / 1000000)) $rss $idle"
 }
 
-measure() {
-  local name=$1
-  shift
-  : >"$work/$name"
-  for _ in $(seq "$runs"); do one_start "$@" >>"$work/$name"; done
-}
-
-measure komayuki "$program"
-measure fifteen "$other"
+: >"$work/komayuki"
+: >"$work/fifteen"
+for _ in $(seq "$runs"); do
+  one_start "$program" >>"$work/komayuki"
+  one_start "$other" >>"$work/fifteen"
+done
 
 col() { awk -v c="$2" '{print $c}' "$work/$1" | median; }
-k_ms=$(col komayuki 1) f_ms=$(col fifteen 1)
-k_rss=$(col komayuki 2) f_rss=$(col fifteen 2)
-k_cpu=$(col komayuki 3) f_cpu=$(col fifteen 3)
+ratio() { awk -v k="$1" -v f="$2" 'BEGIN {printf "%.2f", (f > 0 ? k / f : 0)}'; }
+k_drawn=$(col komayuki 1) f_drawn=$(col fifteen 1)
+k_mapped=$(col komayuki 2) f_mapped=$(col fifteen 2)
+k_rss=$(col komayuki 3) f_rss=$(col fifteen 3)
+k_cpu=$(col komayuki 4) f_cpu=$(col fifteen 4)
+drawn_ratio=$(ratio "$k_drawn" "$f_drawn")
 
 echo
-echo "Desktop start-up under Xvfb, median of $runs starts each"
+echo "Desktop start-up under Xvfb, median of $runs starts each, taken in turn"
 printf '%-34s %12s %12s\n' "" "komayuki" "sgt-fifteen"
-printf '%-34s %12s %12s\n' "start to mapped window (ms)" "$k_ms" "$f_ms"
-printf '%-34s %12s\n' "start, komayuki / sgt-fifteen" "$(awk -v k="$k_ms" -v f="$f_ms" 'BEGIN {printf "%.2f", (f > 0 ? k / f : 0)}')"
+printf '%-34s %12s %12s\n' "launch to drawn (ms)" "$k_drawn" "$f_drawn"
+printf '%-34s %12s\n' "  komayuki / sgt-fifteen" "$drawn_ratio"
+printf '%-34s %12s %12s\n' "launch to mapped window (ms)" "$k_mapped" "$f_mapped"
+printf '%-34s %12s\n' "  komayuki / sgt-fifteen" "$(ratio "$k_mapped" "$f_mapped")"
 printf '%-34s %12.1f %12.1f\n' "peak RSS (MiB)" "$(awk -v k="$k_rss" 'BEGIN {print k / 1024}')" \
   "$(awk -v k="$f_rss" 'BEGIN {print k / 1024}')"
 printf '%-34s %12s %12s\n' "CPU while idle, ${idle_seconds} s (%)" "$k_cpu" "$f_cpu"
-echo "every start (ms, RSS KiB, idle CPU %):"
+echo "every start (drawn ms, mapped ms, RSS KiB, idle CPU %):"
 paste -d'|' "$work/komayuki" "$work/fifteen" | sed 's/|/   sgt-fifteen: /; s/^/  komayuki: /'
 echo
 verdict() { [ "$2" = 1 ] && echo "  met:    $1" || echo "  missed: $1"; }
-verdict "start-up no slower than sgt-fifteen" "$([ "$k_ms" -le "$f_ms" ] && echo 1)"
+verdict "launch to drawn at most ${target}x sgt-fifteen's" \
+  "$(awk -v r="$drawn_ratio" -v t="$target" 'BEGIN {print (r <= t)}')"
 verdict "peak RSS under 30 MiB" "$([ "$k_rss" -lt $((30 * 1024)) ] && echo 1)"
 verdict "0 % CPU while idle" "$([ "$k_cpu" = "0.0" ] && echo 1)"

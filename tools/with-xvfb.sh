@@ -18,6 +18,14 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# KOMAYUKI_FRAMEBUFFER=1 keeps the screen in a file the command can watch,
+# named by the same variable (the start-up benchmark times drawing by it).
+framebuffer=""
+if [ "${KOMAYUKI_FRAMEBUFFER:-}" = 1 ]; then
+  framebuffer="-fbdir $work"
+  export KOMAYUKI_FRAMEBUFFER=$work/Xvfb_screen0
+fi
+
 # Xvfb picks a free display number itself and writes it once it accepts
 # connections, so runs started side by side never share a display. Many
 # servers starting and stopping at once can still race for a number and
@@ -27,7 +35,7 @@ trap cleanup EXIT
 answers() { xprop -root -display "$1" >/dev/null 2>&1; }
 start_xvfb() {
   : >"$work/display"
-  Xvfb -displayfd 3 -noreset -screen 0 ${KOMAYUKI_SCREEN:-1920x1080x24} -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  Xvfb -displayfd 3 -noreset -screen 0 ${KOMAYUKI_SCREEN:-1920x1080x24} -nolisten tcp $framebuffer 3>"$work/display" 2>"$work/xvfb.log" &
   xvfb_pid=$!
   for _ in $(seq 100); do
     [ -s "$work/display" ] && break

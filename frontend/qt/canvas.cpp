@@ -1,5 +1,6 @@
 #include "frontend/qt/canvas.h"
 
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
@@ -65,9 +66,17 @@ void canvas_text(Canvas& canvas, int x, int y, const std::string& text, int pixe
   p.drawText(QPoint(x, y + QFontMetrics(font).ascent()), QString::fromStdString(text));
 }
 
+// The first face of the list that this system has, as the Windows program
+// picks it. Naming a face that is missing sends Qt through every
+// substitute and then fontconfig's fallback sort, the slowest part of
+// drawing the first frame.
 QFont canvas_font(const QStringList& faces) {
   QFont font;
-  if (!faces.isEmpty()) {
+  const auto found = std::find_if(faces.begin(), faces.end(),
+                                  [](const QString& face) { return QFontDatabase::hasFamily(face); });
+  if (found != faces.end()) {
+    font = QFont(*found);
+  } else if (!faces.isEmpty()) {
     QFont::insertSubstitutions(faces.first(), faces.mid(1));
     font = QFont(faces.first());
   }

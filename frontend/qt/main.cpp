@@ -1,7 +1,10 @@
 // KOMAYUKI on the Linux desktop.
-#include <QApplication>
-#include <QTimer>
+#include <fontconfig/fontconfig.h>
 
+#include <QApplication>
+#include <thread>
+
+#include "assets/embedded.h"
 #include "frontend/qt/qt_backend.h"
 #include "game/form1.h"
 
@@ -10,12 +13,19 @@ int main(int argc, char** argv) {
   // the canvas is shown on it.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
       Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+  // Two parts of start-up that need no display run beside Qt's own set-up
+  // and its connection to the display: unpacking the pictures, and
+  // fontconfig reading its configuration and font list, the largest part.
+  std::thread early([] {
+    埋込_アイコンPNG();
+    FcInit();
+  });
   QApplication app(argc, argv);
+  early.join();
   QtProgram program(QCoreApplication::applicationDirPath().toStdString());
   Form1 form(program.core);
   program.core.start(form);
+  program.backend.open_sound = 1;
   program.backend.window->show();
-  // The sound device opens once the window is up, on a thread of its own.
-  QTimer::singleShot(0, [&program]() { sound_open(program.backend.sound); });
   return app.exec();
 }

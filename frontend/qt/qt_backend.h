@@ -21,6 +21,7 @@ struct QtBackend {
   Canvas canvas;
   QImage pictures[kBackgroundPicture + 1];
   Sound sound;
+  int open_sound = 0;  // 1: the device opens after the first frame painted
   GameWindow* window = nullptr;
   // What the core told last: the factor (device pixels per canvas pixel),
   // crisp or smooth, and the cursor's rectangles in device pixels.

@@ -41,6 +41,12 @@ void CanvasView::paintEvent(QPaintEvent*) {
     p.fillRect(QRectF(r[0] / dpr, r[1] / dpr, (r[2] - r[0]) / dpr, (r[3] - r[1]) / dpr),
                backend_.cursor_colour);
   }
+  // The program's sound device opens, on a thread of its own, once the
+  // first frame is on the screen: loading SDL and the sound libraries
+  // beside the first paint only slowed it.
+  if (backend_.open_sound && backend_.sound.device == nullptr) {
+    QTimer::singleShot(0, this, [this]() { sound_open(backend_.sound); });
+  }
 }
 
 void CanvasView::mousePressEvent(QMouseEvent* event) {

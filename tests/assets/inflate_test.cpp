@@ -166,4 +166,27 @@ TEST(Inflater, RefusesWhatTheFormatForbids) {
   EXPECT_EQ(inflate(empty.with_checksum(), 16).size, 0);
 }
 
+// The checksum over more bytes than one round of its sums holds (5,552 of
+// 0xFF is the most that cannot overflow): stored blocks of 0xFF bytes with
+// the Adler-32 that Python's zlib gives them, and that sum one off.
+TEST(Inflater, ChecksumsLongOutputs) {
+  struct Case {
+    unsigned long length;
+    unsigned long adler;
+  };
+  for (const Case c : {Case{5552, 0xf18f9b8c}, Case{5553, 0x8e299c8b}, Case{60000, 0x41ff8348}}) {
+    for (const unsigned long off : {0UL, 1UL}) {
+      Bytes z = from_hex("7801");
+      const unsigned long n = c.length;
+      z.insert(z.end(), {1, static_cast<unsigned char>(n), static_cast<unsigned char>(n >> 8),
+                         static_cast<unsigned char>(~n), static_cast<unsigned char>(~n >> 8)});
+      z.insert(z.end(), n, 0xFF);
+      const unsigned long sum = c.adler ^ off;
+      z.insert(z.end(), {static_cast<unsigned char>(sum >> 24), static_cast<unsigned char>(sum >> 16),
+                         static_cast<unsigned char>(sum >> 8), static_cast<unsigned char>(sum)});
+      EXPECT_EQ(inflate(z, n).size, off == 0 ? static_cast<long>(n) : -1) << n << " bytes, off by " << off;
+    }
+  }
+}
+
 }  // namespace
