@@ -2,8 +2,8 @@
 # Start-up, memory and idle CPU of the desktop program against Debian's
 # sgt-fifteen, both under Xvfb, their starts taken in turn: the median time
 # from launch to the first frame drawn (read off Xvfb's screen memory by
-# frame_watch) and to the window mapped, the median peak RSS and the
-# median CPU use over a few idle seconds once the frame was drawn.
+# frame_watch), the median peak RSS and the median CPU use over a few idle
+# seconds once the frame was drawn.
 #
 # usage: KOMAYUKI_FRAMEBUFFER=1 tools/with-xvfb.sh bash desktop.sh FRAME_WATCH PROGRAM [RUNS]
 set -euo pipefail
@@ -21,7 +21,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-for tool in Xvfb xev "$other" "$frame_watch"; do
+for tool in Xvfb "$other" "$frame_watch"; do
   command -v "$tool" >/dev/null || {
     echo "desktop benchmark: $tool is missing (tools/install-deps.sh --bench)" >&2
     exit 1
@@ -35,29 +35,15 @@ done
 export XDG_RUNTIME_DIR=$work
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 
-. "$(dirname "$0")/map_watch.sh"
+median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
 # utime + stime of a process, in clock ticks.
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 
-# One start: prints "ms-to-drawn ms-to-mapped peak-RSS-KiB idle-CPU-percent".
+# One start: prints "ms-to-drawn peak-RSS-KiB idle-CPU-percent".
 one_start() {
-  map_watch_start
-  local start
-  start=$(now_ns)
   # The program's frame is the screen it settles on for half a second.
-  "$frame_watch" "$KOMAYUKI_FRAMEBUFFER" 500 20000 "$@" >"$work/drawn" &
-  local watch_pid=$!
-  local mapped="" line
-  while IFS= read -r -t 20 line <&3; do
-    case $line in MapNotify*)
-      mapped=$(now_ns)
-      break
-      ;;
-    esac
-  done
-  map_watch_stop
   local status=0 drawn pid
-  wait "$watch_pid" || status=$?
+  "$frame_watch" "$KOMAYUKI_FRAMEBUFFER" 500 20000 "$@" >"$work/drawn" || status=$?
   read -r drawn _ _ pid <"$work/drawn"
   local idle="?" rss="?"
   if [ "$status" = 0 ] && [ -d "/proc/$pid" ]; then
@@ -77,11 +63,11 @@ one_start() {
     [ -d "/proc/$pid" ] && [ "$(awk '{print $3}' "/proc/$pid/stat" 2>/dev/null)" != Z ] || break
     sleep 0.05
   done
-  if [ "$status" != 0 ] || [ -z "$mapped" ]; then
+  if [ "$status" != 0 ]; then
     echo "desktop benchmark: no window drawn by $*" >&2
     return 1
   fi
-  echo "$drawn $(((mapped - start) / 1000000)) $rss $idle"
+  echo "$drawn $rss $idle"
 }
 
 : >"$work/komayuki"
@@ -94,9 +80,8 @@ done
 col() { awk -v c="$2" '{print $c}' "$work/$1" | median; }
 ratio() { awk -v k="$1" -v f="$2" 'BEGIN {printf "%.2f", (f > 0 ? k / f : 0)}'; }
 k_drawn=$(col komayuki 1) f_drawn=$(col fifteen 1)
-k_mapped=$(col komayuki 2) f_mapped=$(col fifteen 2)
-k_rss=$(col komayuki 3) f_rss=$(col fifteen 3)
-k_cpu=$(col komayuki 4) f_cpu=$(col fifteen 4)
+k_rss=$(col komayuki 2) f_rss=$(col fifteen 2)
+k_cpu=$(col komayuki 3) f_cpu=$(col fifteen 3)
 drawn_ratio=$(ratio "$k_drawn" "$f_drawn")
 
 echo
@@ -104,12 +89,10 @@ echo "Desktop start-up under Xvfb, median of $runs starts each, taken in turn"
 printf '%-34s %12s %12s\n' "" "komayuki" "sgt-fifteen"
 printf '%-34s %12s %12s\n' "launch to drawn (ms)" "$k_drawn" "$f_drawn"
 printf '%-34s %12s\n' "  komayuki / sgt-fifteen" "$drawn_ratio"
-printf '%-34s %12s %12s\n' "launch to mapped window (ms)" "$k_mapped" "$f_mapped"
-printf '%-34s %12s\n' "  komayuki / sgt-fifteen" "$(ratio "$k_mapped" "$f_mapped")"
 printf '%-34s %12.1f %12.1f\n' "peak RSS (MiB)" "$(awk -v k="$k_rss" 'BEGIN {print k / 1024}')" \
   "$(awk -v k="$f_rss" 'BEGIN {print k / 1024}')"
 printf '%-34s %12s %12s\n' "CPU while idle, ${idle_seconds} s (%)" "$k_cpu" "$f_cpu"
-echo "every start (drawn ms, mapped ms, RSS KiB, idle CPU %):"
+echo "every start (drawn ms, RSS KiB, idle CPU %):"
 paste -d'|' "$work/komayuki" "$work/fifteen" | sed 's/|/   sgt-fifteen: /; s/^/  komayuki: /'
 echo
 verdict() { [ "$2" = 1 ] && echo "  met:    $1" || echo "  missed: $1"; }
