@@ -5,12 +5,16 @@
 # frame_watch), the median peak RSS and the median CPU use over a few idle
 # seconds once the frame was drawn.
 #
-# usage: KOMAYUKI_FRAMEBUFFER=1 tools/with-xvfb.sh bash desktop.sh FRAME_WATCH PROGRAM [RUNS]
+# FLOOR, when given, is a bare Qt window timed in turn with the two: what
+# the toolkit alone takes here.
+#
+# usage: KOMAYUKI_FRAMEBUFFER=1 tools/with-xvfb.sh bash desktop.sh FRAME_WATCH PROGRAM [RUNS [FLOOR]]
 set -euo pipefail
 
 frame_watch=$1
 program=$2
 runs=${3:-11}
+floor=${4:-}
 other=/usr/games/sgt-fifteen
 idle_seconds=3
 # The start-up target: launch to drawn at most this share of sgt-fifteen's.
@@ -72,9 +76,11 @@ one_start() {
 
 : >"$work/komayuki"
 : >"$work/fifteen"
+: >"$work/floor"
 for _ in $(seq "$runs"); do
   one_start "$program" >>"$work/komayuki"
   one_start "$other" >>"$work/fifteen"
+  [ -z "$floor" ] || one_start "$floor" >>"$work/floor"
 done
 
 col() { awk -v c="$2" '{print $c}' "$work/$1" | median; }
@@ -89,6 +95,11 @@ echo "Desktop start-up under Xvfb, median of $runs starts each, taken in turn"
 printf '%-34s %12s %12s\n' "" "komayuki" "sgt-fifteen"
 printf '%-34s %12s %12s\n' "launch to drawn (ms)" "$k_drawn" "$f_drawn"
 printf '%-34s %12s\n' "  komayuki / sgt-fifteen" "$drawn_ratio"
+if [ -n "$floor" ]; then
+  floor_drawn=$(col floor 1)
+  printf '%-34s %12s\n' "a bare Qt window, launch to drawn" "$floor_drawn"
+  printf '%-34s %12s\n' "  bare Qt window / sgt-fifteen" "$(ratio "$floor_drawn" "$f_drawn")"
+fi
 printf '%-34s %12.1f %12.1f\n' "peak RSS (MiB)" "$(awk -v k="$k_rss" 'BEGIN {print k / 1024}')" \
   "$(awk -v k="$f_rss" 'BEGIN {print k / 1024}')"
 printf '%-34s %12s %12s\n' "CPU while idle, ${idle_seconds} s (%)" "$k_cpu" "$f_cpu"
