@@ -1,6 +1,7 @@
 #include "frontend/input_queue.h"
 
 #include <cstdio>
+#include <string>
 
 #include "game/form1.h"
 
@@ -36,7 +37,9 @@ int input_deliver(InputQueue& queue, const Input& input) {
   if (queue.busy) {
     if (queue.count == kInputQueueSize) {
       ++queue.dropped;
-      std::fprintf(stderr, "komayuki: input queue full, %lld input(s) dropped\n", queue.dropped);
+      const std::string line =
+          "komayuki: input queue full, " + std::to_string(queue.dropped) + " input(s) dropped\n";
+      std::fputs(line.c_str(), stderr);
       return 0;
     }
     queue.pending[(queue.first + queue.count) % kInputQueueSize] = input;
