@@ -1,8 +1,8 @@
 #include "frontend/input_queue.h"
 
-#include <cstdio>
 #include <string>
 
+#include "frontend/backend.h"
 #include "game/form1.h"
 
 Input mouse_input(int button, int shift, float x, float y) {
@@ -38,8 +38,8 @@ int input_deliver(InputQueue& queue, const Input& input) {
     if (queue.count == kInputQueueSize) {
       ++queue.dropped;
       const std::string line =
-          "komayuki: input queue full, " + std::to_string(queue.dropped) + " input(s) dropped\n";
-      std::fputs(line.c_str(), stderr);
+          "komayuki: input queue full, " + std::to_string(queue.dropped) + " input(s) dropped";
+      backend_log(line.c_str());
       return 0;
     }
     queue.pending[(queue.first + queue.count) % kInputQueueSize] = input;
