@@ -29,14 +29,16 @@ void multiply(Whole& n, std::uint64_t by) {
 std::string number_text(double value) {
   std::uint64_t bits;
   std::memcpy(&bits, &value, sizeof bits);
-  std::string text = bits >> 63 ? "-" : "";
+  char text[32];
+  int n = 0;
+  if (bits >> 63) text[n++] = '-';
   const int field = int(bits >> 52) & 0x7ff;
   std::uint64_t mantissa = bits & ((std::uint64_t(1) << 52) - 1);
-  if (field == 0x7ff) return text + (mantissa != 0 ? "nan" : "inf");
-  if (field == 0 && mantissa == 0) return text + "0";
+  const char* word = field == 0x7ff ? (mantissa != 0 ? "nan" : "inf") : field == 0 && mantissa == 0 ? "0" : nullptr;
+  if (word != nullptr) return std::string(text, n) + word;
   // |value| = mantissa * 2^power exactly, so |value| = whole * 10^min(power, 0)
   // with whole = mantissa * 2^power, or mantissa * 5^-power when power < 0.
-  int power = field == 0 ? -1074 : field - 1075;
+  const int power = field == 0 ? -1074 : field - 1075;
   if (field != 0) mantissa |= std::uint64_t(1) << 52;
   Whole whole;
   for (; mantissa != 0; mantissa /= 1000000000u) whole.limb[whole.count++] = std::uint32_t(mantissa % 1000000000u);
@@ -82,19 +84,19 @@ std::string number_text(double value) {
 
   const bool scientific = exponent < -4 || exponent >= kDigits;
   const int whole_digits = scientific ? 1 : exponent + 1;
-  if (whole_digits <= 0) text += '0';
-  for (int i = 0; i < whole_digits; ++i) text += i < used ? kept[i] : '0';
+  if (whole_digits <= 0) text[n++] = '0';
+  for (int i = 0; i < whole_digits; ++i) text[n++] = i < used ? kept[i] : '0';
   if (used > whole_digits) {
-    text += '.';
-    for (int i = whole_digits; i < 0; ++i) text += '0';
-    for (int i = whole_digits > 0 ? whole_digits : 0; i < used; ++i) text += kept[i];
+    text[n++] = '.';
+    for (int i = whole_digits; i < used; ++i) text[n++] = i < 0 ? '0' : kept[i];
   }
   if (scientific) {
     const int shown = exponent < 0 ? -exponent : exponent;
-    text += exponent < 0 ? "e-" : "e+";
-    if (shown >= 100) text += char('0' + shown / 100);
-    text += char('0' + shown / 10 % 10);
-    text += char('0' + shown % 10);
+    text[n++] = 'e';
+    text[n++] = exponent < 0 ? '-' : '+';
+    if (shown >= 100) text[n++] = char('0' + shown / 100);
+    text[n++] = char('0' + shown / 10 % 10);
+    text[n++] = char('0' + shown % 10);
   }
-  return text;
+  return std::string(text, n);
 }
