@@ -59,6 +59,12 @@ def signature(text):
     return (tuple(" ".join(params).split()), tuple(" ".join(results).split()))
 
 
+def functions(wat):
+    """Each defined function of the module text: name -> (head, body)."""
+    parts = re.split(r"^ \(func \$(\S+)(.*)$", wat, flags=re.M)
+    return {parts[i]: (parts[i + 1], parts[i + 2]) for i in range(1, len(parts), 3)}
+
+
 def reaching(wat, targets):
     """The functions of the module text that can call into targets."""
     types = {m.group(1): signature(m.group(2))
@@ -67,9 +73,7 @@ def reaching(wat, targets):
     for m in re.finditer(r'^ \(import "[^"]*" "[^"]*" \(func \$(\S+)(.*)\)\)$', wat, re.M):
         kinds[m.group(1)] = signature(m.group(2))
     callees = {}
-    parts = re.split(r"^ \(func \$(\S+)(.*)$", wat, flags=re.M)
-    for i in range(1, len(parts), 3):
-        name, head, body = parts[i], parts[i + 1], parts[i + 2]
+    for name, (head, body) in functions(wat).items():
         kinds[name] = signature(re.sub(r"\(local .*", "", head))
         direct = set(re.findall(r"\(call \$([^\s()]+)", body))
         indirect = set(re.findall(r"\(call_indirect (?:\$\S+ )?\(type \$(\S+)\)", body))
@@ -116,7 +120,7 @@ def check(list_path, wasm, symbols, wasm_dis, imports):
     # An instrumented function reads Asyncify's state, the global that
     # asyncify_start_unwind sets to 1 first: a listed name that Binaryen
     # did not match shows here.
-    bodies = dict(zip(*[iter(re.split(r"^ \(func \$(\S+).*$", wat, flags=re.M)[1:])] * 2))
+    bodies = {name: body for name, (_, body) in functions(wat).items()}
     start = next(n for n in bodies if names[index(n)] == "asyncify_start_unwind")
     state = re.search(r"\(global.set (\$\S+)\s+\(i32.const 1\)", bodies[start]).group(1)
     bare = sorted(names[index(n)] for n in reach if f"(global.get {state})" not in bodies[n])
@@ -126,7 +130,7 @@ def check(list_path, wasm, symbols, wasm_dis, imports):
     lines += [f"  missing: {n}" for n in sorted(need - have)]
     lines += [f"  not needed: {n}" for n in sorted(have - need)]
     lines += [f"  listed but not instrumented: {n}" for n in bare if n in have]
-    lines.append("The list it needs:")
+    lines.append(f"The list it needs, below {list_path}'s comment lines:")
     lines += sorted(need)
     sys.exit("\n".join(lines))
 

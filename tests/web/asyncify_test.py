@@ -95,7 +95,7 @@ class AsyncifyCheck(unittest.TestCase):
             run = self.check(names)
             self.assertNotEqual(run.returncode, 0, names)
             self.assertIn(said, run.stderr)
-            self.assertIn("The list it needs:\n" + "\n".join(sorted(NEEDED)), run.stderr)
+            self.assertIn("comment lines:\n" + "\n".join(sorted(NEEDED)), run.stderr)
 
     def test_a_listed_function_left_uninstrumented_fails(self):
         # handler reads no state, as when its pattern matched nothing.
