@@ -3,17 +3,25 @@
 table tells where each file lies in the inflated bytes, which the program
 makes at its first use (assets/embedded_table.h, assets/inflate.h).
 
-usage: pack.py OUT.cpp NAME=PATH...
+usage: pack.py [--stored] OUT.cpp NAME=PATH...
+
+--stored keeps the bytes as they are, in stored blocks of the same stream,
+for a program whose server compresses it as a whole.
 """
 import sys
 import zlib
 
 
 def main():
-    out, pairs = sys.argv[1], [a.split("=", 1) for a in sys.argv[2:]]
+    args = sys.argv[1:]
+    level = 9
+    if args and args[0] == "--stored":
+        level = 0
+        args = args[1:]
+    out, pairs = args[0], [a.split("=", 1) for a in args[1:]]
     blobs = [(name, open(path, "rb").read()) for name, path in pairs]
     whole = b"".join(data for _, data in blobs)
-    packed = zlib.compress(whole, 9)
+    packed = zlib.compress(whole, level)
     rows, at = [], 0
     for name, data in blobs:
         rows.append(f'    {{"{name}", {at}, {len(data)}}},')

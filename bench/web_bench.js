@@ -9,6 +9,11 @@ const h = require('../tests/web/harness');
 
 const BUDGET = 1024 * 1024;
 
+// The peer page's bytes before its first frame, from the issue's
+// measurement: this page's 54,019 gzipped and 48,266 Brotli bytes (as this
+// bench counts them) were 1.05x and 1.10x the peer's.
+const PEER_FIRST_FRAME = { gzip: Math.round(54019 / 1.05), brotli: Math.round(48266 / 1.1) };
+
 function kind(url) {
   const p = decodeURIComponent(new URL(url).pathname);
   if (p.startsWith('/sounds/')) return 'sounds';
@@ -139,6 +144,8 @@ async function transition(page, run) {
     }
     console.log(`  ${'total'.padEnd(8)} ${String(total).padStart(8)}  (budget ${BUDGET}: ${total < BUDGET ? 'within' : 'OVER'})`);
     console.log(`  before the first frame: ${needed.requests} requests (${needed.paths}), ${needed.bytes} bytes, ${needed.sent} sent, gzip ${needed.gzip}, Brotli ${needed.brotli}`);
+    const ratio = (k) => `${(needed[k] / PEER_FIRST_FRAME[k]).toFixed(3)}x (${needed[k] <= PEER_FIRST_FRAME[k] ? 'within' : 'OVER'} 1.0x)`;
+    console.log(`  against the peer page (${PEER_FIRST_FRAME.gzip} gzip, ${PEER_FIRST_FRAME.brotli} Brotli, from the issue's measurement): gzip ${ratio('gzip')}, Brotli ${ratio('brotli')}`);
     const at = await stages(browser);
     const line = (name, f, limit) => console.log(`  ${name}: ${f.requests} requests, ${f.sent} bytes sent${limit ? ` (${limit(f) ? 'within' : 'OVER'})` : ''}${f.twice.length ? `; fetched twice: ${f.twice.join(' ')}` : ''}`);
     console.log('Web page, as the server answered it:');

@@ -89,4 +89,8 @@ int backend_sound_start(const char* name);
 
 // The program ends: hide the window and leave the event loop.
 void backend_end();
+
+// A line for the program's log, without its newline: stderr, or the page's
+// console.
+void backend_log(const char* line);
 }

@@ -1,7 +1,8 @@
 #include "frontend/input_queue.h"
 
-#include <cstdio>
+#include <string>
 
+#include "frontend/backend.h"
 #include "game/form1.h"
 
 Input mouse_input(int button, int shift, float x, float y) {
@@ -36,7 +37,9 @@ int input_deliver(InputQueue& queue, const Input& input) {
   if (queue.busy) {
     if (queue.count == kInputQueueSize) {
       ++queue.dropped;
-      std::fprintf(stderr, "komayuki: input queue full, %lld input(s) dropped\n", queue.dropped);
+      const std::string line =
+          "komayuki: input queue full, " + std::to_string(queue.dropped) + " input(s) dropped";
+      backend_log(line.c_str());
       return 0;
     }
     queue.pending[(queue.first + queue.count) % kInputQueueSize] = input;

@@ -21,7 +21,7 @@ windows=(g++-mingw-w64-i686 binutils-mingw-w64-i686 nsis python3
   wine wine32:i386 fonts-ipafont locales)
 # Node.js and npm only where there is none (a newer Node may be installed
 # from elsewhere, which Debian's npm would conflict with).
-web=(emscripten fonttools python3-brotli chromium python3 node-terser lame)
+web=(emscripten binaryen fonttools python3-brotli chromium python3 node-terser lame)
 command -v node >/dev/null || web+=(nodejs)
 command -v npm >/dev/null || web+=(npm)
 package=(dpkg-dev file lintian desktop-file-utils appstream groff-base man-db)

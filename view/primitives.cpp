@@ -1,11 +1,11 @@
 #include "view/primitives.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "puzzle/status.h"
 #include "view/geometry.h"
 #include "view/kinds.h"
+#include "view/number_text.h"
 #include "view/palette.h"
 
 namespace {
@@ -43,10 +43,9 @@ int 絵を引く(const 絵の対応 (&表)[N], int 種類, pic::Id& 絵) {
 // A number as it prints: decimal, a blank where a plus sign would stand.
 std::string 数値の文字(double 数値) {
   if (数値 == 0) 数値 = 0;  // no "-0"
-  char 文字[40];
-  std::snprintf(文字, sizeof 文字, "%.15g", 数値);
+  const std::string 文字 = number_text(数値);
   if (文字[0] == '-') return 文字;
-  return std::string(" ") + 文字;
+  return " " + 文字;
 }
 
 int 盤の中(int X, int Y) {

@@ -9,6 +9,7 @@
 #include <QThread>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "assets/embedded.h"
 #include "frontend/backend.h"
@@ -219,6 +220,11 @@ unsigned backend_input_ms() {
 
 void backend_end() {
   qt_backend->window->end_program();
+}
+
+void backend_log(const char* line) {
+  std::fputs(line, stderr);
+  std::fputc('\n', stderr);
 }
 
 }  // extern "C"

@@ -38,9 +38,9 @@ COMPRESSIBLE = (".html", ".js", ".wasm", ".json", ".webmanifest", ".txt")
 HASHED = re.compile(r"^(komayuki\.[0-9a-f]{12}\.(js|wasm)|komayuki-mincho\.[0-9a-f]{12}\.woff2|.+\.[0-9a-f]{12}\.mp3)(\.gz|\.br)?$")
 
 
-def minified(node, minify_js, path):
+def minified(node, minify_js, path, *keep):
     out = path + ".min"
-    subprocess.run([node, minify_js, path, out], check=True)
+    subprocess.run([node, minify_js, path, out, *keep], check=True)
     text = open(out, encoding="utf-8").read()
     os.remove(out)
     return text
@@ -83,7 +83,7 @@ def compress_beside(path):
 def main(out, src, emcc, parts, icon, node, minify_js):
     # The build's files under their hashed names: name -> bytes.
     files = {}
-    script = minified(node, minify_js, os.path.join(emcc, "komayuki.js")).encode("utf-8")
+    script = minified(node, minify_js, os.path.join(emcc, "komayuki.js"), "Module").encode("utf-8")
     build = {"script": hashed_name("komayuki", ".js", script)}
     files[build["script"]] = script
     wasm = open(os.path.join(emcc, "komayuki.wasm"), "rb").read()
@@ -116,7 +116,7 @@ def main(out, src, emcc, parts, icon, node, minify_js):
                    + minified(node, minify_js, os.path.join(src, "page.js")))
     # The display rule's own small module, inline (frontend/web/layout.cpp):
     # inside the page, the worker's hash of the page covers it.
-    rule = base64.b64encode(open(os.path.join(emcc, "komayuki-layout.wasm"), "rb").read()).decode()
+    rule = open(os.path.join(emcc, "komayuki-layout.wasm"), "rb").read().hex()
     if "@LAYOUT_RULE@" not in page_script:
         raise SystemExit("page.js has no @LAYOUT_RULE@")
     page_script = page_script.replace("@LAYOUT_RULE@", rule)

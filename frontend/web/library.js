@@ -98,6 +98,9 @@ mergeInto(LibraryManager.library, {
   backend_input_ms: function() {
     return performance.now() >>> 0;
   },
+  backend_log: function(line) {
+    console.warn(UTF8ToString(line));
+  },
   backend_end: function() {
     Module['page'].end();
   },

@@ -16,7 +16,8 @@ POSTSCRIPT = "KOMAYUKIMincho-Regular"
 
 
 def main(path):
-    font = TTFont(path)
+    # The build's time is not written into the font: the same sources give the same bytes.
+    font = TTFont(path, recalcTimestamp=False)
     names = font["name"]
     version = names.getDebugName(5) or ""
     for record in list(names.names):

@@ -1,5 +1,7 @@
 #include "frontend/win32/win32_backend.h"
 
+#include <cstdio>
+
 #include "frontend/backend.h"
 #include "frontend/win32/sound.h"
 #include "frontend/win32/text.h"
@@ -236,6 +238,11 @@ void backend_end() {
   HWND gone = b().hwnd;
   b().hwnd = nullptr;
   DestroyWindow(gone);  // WM_DESTROY ends the message loop
+}
+
+void backend_log(const char* line) {
+  std::fputs(line, stderr);
+  std::fputc('\n', stderr);
 }
 
 }  // extern "C"

@@ -1,5 +1,6 @@
 #include "tests/frontend/recording_backend.h"
 
+#include <cstdio>
 #include <string>
 
 #include "frontend/backend.h"
@@ -123,6 +124,10 @@ unsigned backend_input_ms() { return recorded.input_ms; }
 void backend_end() {
   ++recorded.ends;
   note("end");
+}
+void backend_log(const char* line) {
+  std::fputs(line, stderr);
+  std::fputc('\n', stderr);
 }
 
 }  // extern "C"

@@ -64,8 +64,9 @@ const FAILURES = [
 ];
 
 // What the first frame needs: the page, the runtime's script, the .wasm
-// and the font, as `make serve-web` sends them.
-const FIRST_FRAME = { requests: 4, bytes: 134 * 1024, sent: 64 * 1024 };
+// and the font, as `make serve-web` sends them. The .wasm holds its 226 KB
+// of pictures stored, for the server's compression of the whole file.
+const FIRST_FRAME = { requests: 4, bytes: 320 * 1024, sent: 64 * 1024 };
 
 describe('the first frame', () => {
   for (const [name, options] of [['a desktop', {}], ['a phone', h.PHONE]]) {

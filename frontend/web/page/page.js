@@ -133,9 +133,10 @@
   }
 
   // The display rule's own small module (frontend/web/layout.cpp), for the
-  // frame before the program has loaded.
+  // frame before the program has loaded; in hexadecimal, which compresses
+  // better than Base64.
   const rule = (() => {
-    const bytes = Uint8Array.from(atob('@LAYOUT_RULE@'), (c) => c.charCodeAt(0));
+    const bytes = Uint8Array.from('@LAYOUT_RULE@'.match(/../g), (h) => parseInt(h, 16));
     let exports = null;
     try {
       exports = new WebAssembly.Instance(new WebAssembly.Module(bytes), {}).exports;
@@ -769,8 +770,9 @@
   window.Module = {
     page,
     instantiateWasm,
-    // The pictures inside the .wasm are deflated; the program inflates
-    // them itself when it starts.
+    // The pictures inside the .wasm come as one zlib stream (of stored
+    // blocks: the server's compression of the .wasm takes them); the
+    // program unpacks them itself when it starts.
     onRuntimeInitialized() {
       wasm = window.Module;
       runtimeReady = true;
