@@ -28,13 +28,15 @@ std::int64_t now_ns() {
   return std::int64_t{t.tv_sec} * 1000000000 + t.tv_nsec;
 }
 
-std::uint64_t hash_words(const unsigned char* p, std::size_t n) {
+// mask keeps the bits of each 8 bytes that show: a 24-bit screen's pixels
+// take 32 bits, and what lands in the unused byte is never seen.
+std::uint64_t hash_words(const unsigned char* p, std::size_t n, std::uint64_t mask) {
   std::uint64_t h = 0x9E3779B97F4A7C15u;
   std::size_t i = 0;
   for (; i + 8 <= n; i += 8) {
     std::uint64_t w;
     std::memcpy(&w, p + i, 8);
-    h = (h ^ w) * 0x100000001B3u;
+    h = (h ^ (w & mask)) * 0x100000001B3u;
     h ^= h >> 29;
   }
   for (; i < n; ++i) h = (h ^ p[i]) * 0x100000001B3u;
@@ -76,6 +78,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "frame_watch: %s is not an XWD framebuffer\n", argv[1]);
     return 1;
   }
+  // The header's words: [3] depth, [7] byte order, [11] bits per pixel.
+  const auto word = [screen](int i) {
+    const unsigned char* w = screen + 4 * i;
+    return (std::uint32_t{w[0]} << 24) | (std::uint32_t{w[1]} << 16) | (std::uint32_t{w[2]} << 8) | w[3];
+  };
+  std::uint64_t mask = ~std::uint64_t{0};
+  if (word(3) == 24 && word(11) == 32) mask = word(7) == 0 ? 0x00FFFFFF00FFFFFFu : 0xFFFFFF00FFFFFF00u;
   const unsigned char* pixels = screen + header;
   const std::size_t bytes = size - header;
   std::vector<unsigned char> last(pixels, pixels + bytes);
@@ -100,7 +109,7 @@ int main(int argc, char** argv) {
     const std::int64_t t = now_ns();
     if (std::memcmp(pixels, last.data(), bytes) != 0) {
       std::memcpy(last.data(), pixels, bytes);
-      changes.push_back({t, hash_words(last.data(), bytes)});
+      changes.push_back({t, hash_words(last.data(), bytes, mask)});
     }
     if (!changes.empty() && t - changes.back().at >= settle) break;
     if (t - start >= timeout) break;

@@ -10,9 +10,11 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QThread>
 #include <QTimer>
 #include <QScreen>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -124,6 +126,61 @@ class CloseRequest : public QAbstractNativeEventFilter {
   xcb_atom_t protocols_;
   xcb_atom_t delete_;
 };
+
+// The frame a window manager will put round a window not yet mapped (of
+// the fixed size given, in device pixels, or of none when invalid), in
+// device pixels, asked for as EWMH provides (_NET_REQUEST_FRAME_EXTENTS):
+// 1 once the manager has answered, 0 when there is none that offers it or
+// it does not answer within 100 ms. Known before mapping, the window has
+// its right size from its first frame instead of being shrunk once framed.
+int asked_frame_extents(xcb_connection_t* c, xcb_window_t window, QSize fixed, uint32_t extents[4]) {
+  xcb_get_geometry_reply_t* geometry = xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr);
+  if (geometry == nullptr) return 0;
+  const xcb_window_t root = geometry->root;
+  std::free(geometry);
+  const xcb_atom_t request = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
+  const xcb_atom_t answer = atom(c, "_NET_FRAME_EXTENTS");
+  xcb_get_property_reply_t* supported = xcb_get_property_reply(
+      c, xcb_get_property(c, 0, root, atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, 4096), nullptr);
+  if (supported == nullptr) return 0;
+  const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(supported));
+  const int count = supported->format == 32 ? xcb_get_property_value_length(supported) / 4 : 0;
+  const int offered = request != XCB_ATOM_NONE && std::find(atoms, atoms + count, request) != atoms + count;
+  std::free(supported);
+  if (!offered) return 0;
+  // Qt tells the window's fixed size only when it maps the window; a
+  // manager that frames a window of fixed size otherwise (without a resize
+  // handle) has to know it now. WM_NORMAL_HINTS (ICCCM 4.1.2.3): flags,
+  // four unused fields, then the least and the greatest size.
+  if (fixed.isValid()) {
+    uint32_t hints[18] = {};
+    hints[0] = (1u << 4) | (1u << 5);  // PMinSize | PMaxSize
+    hints[5] = hints[7] = static_cast<uint32_t>(fixed.width());
+    hints[6] = hints[8] = static_cast<uint32_t>(fixed.height());
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS,
+                        32, 18, hints);
+  }
+  // An earlier answer is not this one's.
+  xcb_delete_property(c, window, answer);
+  xcb_client_message_event_t message{};
+  message.response_type = XCB_CLIENT_MESSAGE;
+  message.format = 32;
+  message.window = window;
+  message.type = request;
+  xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                 reinterpret_cast<const char*>(&message));
+  xcb_flush(c);
+  for (int ms = 0; ms < 100; ++ms) {
+    xcb_get_property_reply_t* value = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, window, answer, XCB_ATOM_CARDINAL, 0, 4), nullptr);
+    const int found = value != nullptr && value->format == 32 && xcb_get_property_value_length(value) == 16;
+    if (found) std::memcpy(extents, xcb_get_property_value(value), 16);
+    std::free(value);
+    if (found) return 1;
+    QThread::msleep(1);
+  }
+  return 0;
+}
 
 }  // namespace
 
@@ -338,22 +395,49 @@ void GameWindow::screen_changed() {
 QMargins GameWindow::frame() const {
   const QRect outer = frameGeometry();
   const QRect inner = geometry();
-  return QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
-                  outer.right() - inner.right(), outer.bottom() - inner.bottom());
+  const QMargins known(inner.left() - outer.left(), inner.top() - outer.top(),
+                       outer.right() - inner.right(), outer.bottom() - inner.bottom());
+  // Until the manager has framed the window, Qt knows no frame.
+  return known.isNull() ? expected_frame : known;
+}
+
+void GameWindow::ask_frame() {
+  // Asked again once the size is fixed: the frame may differ.
+  const int fixed_size = minimumSize() == maximumSize();
+  const int kind = fixed_size ? 2 : 1;
+  if (frame_asked >= kind || isVisible()) return;
+  frame_asked = kind;
+  auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (QGuiApplication::platformName() != "xcb" || x11 == nullptr || x11->connection() == nullptr) return;
+  uint32_t e[4];  // left, right, top, bottom
+  const double dpr = devicePixelRatioF();
+  const QSize fixed(static_cast<int>(std::lround(width() * dpr)), static_cast<int>(std::lround(height() * dpr)));
+  if (!asked_frame_extents(x11->connection(), static_cast<xcb_window_t>(winId()),
+                           fixed_size ? fixed : QSize(), e)) {
+    return;
+  }
+  const auto logical = [dpr](uint32_t device) { return static_cast<int>(std::lround(device / dpr)); };
+  expected_frame = QMargins(logical(e[0]), logical(e[2]), logical(e[1]), logical(e[3]));
 }
 
 void GameWindow::place() {
   if (!placed) return;
   // Qt places windows in logical pixels, the core in device pixels.
   const double dpr = devicePixelRatioF();
-  const QMargins f = frame();
-  applied_frame = f;
-  const int width = std::max(static_cast<int>(std::lround(wanted.width() / dpr)) - f.left() - f.right(), 1);
-  const int height =
-      std::max(static_cast<int>(std::lround(wanted.height() / dpr)) - f.top() - f.bottom(), 1);
-  setFixedSize(width, height);
-  setGeometry(static_cast<int>(std::lround(wanted.left() / dpr)) + f.left(),
-              static_cast<int>(std::lround(wanted.top() / dpr)) + f.top(), width, height);
+  for (int pass = 0; pass < 2; ++pass) {
+    const QMargins f = frame();
+    applied_frame = f;
+    const int width = std::max(static_cast<int>(std::lround(wanted.width() / dpr)) - f.left() - f.right(), 1);
+    const int height =
+        std::max(static_cast<int>(std::lround(wanted.height() / dpr)) - f.top() - f.bottom(), 1);
+    setFixedSize(width, height);
+    setGeometry(static_cast<int>(std::lround(wanted.left() / dpr)) + f.left(),
+                static_cast<int>(std::lround(wanted.top() / dpr)) + f.top(), width, height);
+    // Not yet shown: the manager's frame for a window of fixed size (it may
+    // leave out a resize handle), then the same again allowing for it.
+    if (frame_asked == 2 || isVisible()) break;
+    ask_frame();
+  }
 }
 
 bool GameWindow::event(QEvent* event) {

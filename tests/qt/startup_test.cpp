@@ -2,9 +2,14 @@
 // shown on screens of other pixel ratios.
 #include <gtest/gtest.h>
 
+#include <xcb/xcb.h>
+
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
 #include <cmath>
+#include <cstdlib>
+#include <vector>
 
 #include "tests/qt/game_fixture.h"
 #include "view/geometry.h"
@@ -108,6 +113,59 @@ TEST(StartUp, WindowIsPlacedAndCaptioned) {
   const QRect before = g.window.frameGeometry();
   g.form.Form_Load();
   EXPECT_EQ(g.window.frameGeometry(), before);
+}
+
+// Whether a window manager runs on this X server: it names itself on the
+// root window.
+bool window_manager_runs() {
+  auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (QGuiApplication::platformName() != "xcb" || x11 == nullptr) return false;
+  xcb_connection_t* c = x11->connection();
+  const char name[] = "_NET_SUPPORTING_WM_CHECK";
+  xcb_intern_atom_reply_t* a = xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, sizeof name - 1, name), nullptr);
+  if (a == nullptr) return false;
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+  xcb_get_property_reply_t* p =
+      xcb_get_property_reply(c, xcb_get_property(c, 0, root, a->atom, XCB_ATOM_WINDOW, 0, 1), nullptr);
+  const bool runs = p != nullptr && xcb_get_property_value_length(p) == 4;
+  std::free(p);
+  std::free(a);
+  return runs;
+}
+
+// The size of a widget when it is shown, and every size it takes after.
+struct SizesAfterShow : QObject {
+  std::vector<QSize> sizes;
+  bool eventFilter(QObject* target, QEvent* event) override {
+    const auto* widget = static_cast<QWidget*>(target);
+    if (event->type() == QEvent::Show && sizes.empty()) sizes.push_back(widget->size());
+    if (event->type() == QEvent::Resize && !sizes.empty() && sizes.back() != widget->size()) {
+      sizes.push_back(widget->size());
+    }
+    return false;
+  }
+};
+
+// Under a window manager, the window allows for the manager's frame before
+// it is mapped: it is shown at its size and never shrinks once framed, and
+// its outer size is the one the game asked for.
+TEST(StartUpFramed, WindowIsShownAtItsSize) {
+  if (!window_manager_runs()) GTEST_SKIP() << "needs an X server with a window manager";
+  Game g;
+  SizesAfterShow seen;
+  g.window.installEventFilter(&seen);
+  g.form.Form_Load();
+  g.window.show();
+  const double dpr = g.window.devicePixelRatioF();
+  const QSize wanted(static_cast<int>(std::lround(g.window.wanted.width() / dpr)),
+                     static_cast<int>(std::lround(g.window.wanted.height() / dpr)));
+  QTRY_VERIFY_WITH_TIMEOUT(!g.window.frame().isNull() && g.window.frameGeometry().size() == wanted, 5000);
+  QCoreApplication::processEvents();
+  ASSERT_FALSE(seen.sizes.empty());
+  EXPECT_EQ(seen.sizes.size(), 1u) << "shown at " << seen.sizes.front().width() << "x"
+                                   << seen.sizes.front().height() << ", then "
+                                   << seen.sizes.back().width() << "x" << seen.sizes.back().height();
+  EXPECT_EQ(g.window.frameGeometry().size(), wanted);
 }
 
 }  // namespace
