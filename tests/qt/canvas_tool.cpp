@@ -2,7 +2,7 @@
 //
 //   komayuki-canvas dump OUT.png MASK.png [MENU_ITEM...]
 //     Starts the game offscreen, runs the menu items (ids of shell/menu.h)
-//     and writes the canvas at the client area's size, and a mask that is
+//     and writes the whole canvas, and a mask that is
 //     black over the text areas (where font renderers may differ) and white
 //     elsewhere.
 //   komayuki-canvas compare REFERENCE.png MASK.png CANDIDATE.png [DIFF.png]
@@ -73,8 +73,10 @@ int dump(int argc, char** argv) {
   QApplication::processEvents();
   for (int i = 4; i < argc; ++i)
     form.メニュー_Click(std::atoi(argv[i]));
-  const QSize client = program.backend.window->view->size();
-  const QImage canvas = program.backend.canvas.image.copy(0, 0, client.width(), client.height());
+  // All of the canvas, which is as large as the outer window: whatever
+  // client area another backend's frame leaves, this covers it.
+  const QImage canvas = program.backend.canvas.image;
+  const QSize client = canvas.size();
   QImage mask(client, QImage::Format_RGB32);
   mask.fill(Qt::white);
   QPainter p(&mask);
