@@ -96,7 +96,6 @@ void backend_window_resize(int width, int height) {
     w.place();
   } else {
     // Not yet placed: the window system picks the place, the size is ours.
-    w.ask_frame();
     const QMargins f = w.frame();
     w.resize(std::max(static_cast<int>(std::lround(width / dpr())) - f.left() - f.right(), 1),
              std::max(static_cast<int>(std::lround(height / dpr())) - f.top() - f.bottom(), 1));

@@ -127,9 +127,8 @@ class CloseRequest : public QAbstractNativeEventFilter {
   xcb_atom_t delete_;
 };
 
-// The frame a window manager will put round a window not yet mapped (of
-// the fixed size given, in device pixels, or of none when invalid), in
-// device pixels, asked for as EWMH provides (_NET_REQUEST_FRAME_EXTENTS):
+// The frame a window manager will put round a window not yet mapped, of
+// the fixed size given, in device pixels, asked for as EWMH provides (_NET_REQUEST_FRAME_EXTENTS):
 // 1 once the manager has answered, 0 when there is none that offers it or
 // it does not answer within 100 ms. Known before mapping, the window has
 // its right size from its first frame instead of being shrunk once framed.
@@ -152,14 +151,12 @@ int asked_frame_extents(xcb_connection_t* c, xcb_window_t window, QSize fixed, u
   // manager that frames a window of fixed size otherwise (without a resize
   // handle) has to know it now. WM_NORMAL_HINTS (ICCCM 4.1.2.3): flags,
   // four unused fields, then the least and the greatest size.
-  if (fixed.isValid()) {
-    uint32_t hints[18] = {};
-    hints[0] = (1u << 4) | (1u << 5);  // PMinSize | PMaxSize
-    hints[5] = hints[7] = static_cast<uint32_t>(fixed.width());
-    hints[6] = hints[8] = static_cast<uint32_t>(fixed.height());
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS,
-                        32, 18, hints);
-  }
+  uint32_t hints[18] = {};
+  hints[0] = (1u << 4) | (1u << 5);  // PMinSize | PMaxSize
+  hints[5] = hints[7] = static_cast<uint32_t>(fixed.width());
+  hints[6] = hints[8] = static_cast<uint32_t>(fixed.height());
+  xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 32,
+                      18, hints);
   // An earlier answer is not this one's.
   xcb_delete_property(c, window, answer);
   xcb_client_message_event_t message{};
@@ -402,20 +399,14 @@ QMargins GameWindow::frame() const {
 }
 
 void GameWindow::ask_frame() {
-  // Asked again once the size is fixed: the frame may differ.
-  const int fixed_size = minimumSize() == maximumSize();
-  const int kind = fixed_size ? 2 : 1;
-  if (frame_asked >= kind || isVisible()) return;
-  frame_asked = kind;
+  if (frame_asked || isVisible()) return;
+  frame_asked = 1;
   auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
   if (QGuiApplication::platformName() != "xcb" || x11 == nullptr || x11->connection() == nullptr) return;
   uint32_t e[4];  // left, right, top, bottom
   const double dpr = devicePixelRatioF();
   const QSize fixed(static_cast<int>(std::lround(width() * dpr)), static_cast<int>(std::lround(height() * dpr)));
-  if (!asked_frame_extents(x11->connection(), static_cast<xcb_window_t>(winId()),
-                           fixed_size ? fixed : QSize(), e)) {
-    return;
-  }
+  if (!asked_frame_extents(x11->connection(), static_cast<xcb_window_t>(winId()), fixed, e)) return;
   const auto logical = [dpr](uint32_t device) { return static_cast<int>(std::lround(device / dpr)); };
   expected_frame = QMargins(logical(e[0]), logical(e[2]), logical(e[1]), logical(e[3]));
 }
@@ -433,9 +424,9 @@ void GameWindow::place() {
     setFixedSize(width, height);
     setGeometry(static_cast<int>(std::lround(wanted.left() / dpr)) + f.left(),
                 static_cast<int>(std::lround(wanted.top() / dpr)) + f.top(), width, height);
-    // Not yet shown: the manager's frame for a window of fixed size (it may
-    // leave out a resize handle), then the same again allowing for it.
-    if (frame_asked == 2 || isVisible()) break;
+    // Not yet shown: the manager's frame for the window at this fixed
+    // size, then the same again allowing for it.
+    if (frame_asked || isVisible()) break;
     ask_frame();
   }
 }

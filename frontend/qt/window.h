@@ -50,7 +50,7 @@ class GameWindow : public QMainWindow {
   int placed = 0;
   QMargins applied_frame;   // the frame that the last placement allowed for
   QMargins expected_frame;  // the window manager's, asked before mapping
-  int frame_asked = 0;      // 1: asked for the window resizable, 2: of fixed size
+  int frame_asked = 0;
 
   // The window manager's close request, taken before Qt drops it for a
   // window that a modal box blocks, and the window's destruction from
@@ -71,8 +71,9 @@ class GameWindow : public QMainWindow {
   // is known; again whenever the window manager's frame turns out different.
   void place();
   QMargins frame() const;
-  // Before the window is first shown: asks the window manager, if it can
-  // tell, what frame it will add (X11 only), so that frame() knows it.
+  // Before the window is first shown, at its fixed size: asks the window
+  // manager, if it can tell, what frame it will add (X11 only), so that
+  // frame() knows it.
   void ask_frame();
 
   // Once shown, the core hears of another screen, ratio or work area.
